@@ -1,0 +1,79 @@
+#include "extended.h"
+
+#include <cmath>
+
+#include "errors.h"
+
+namespace runtime {
+
+namespace {
+// 2^63: the argument range of the trigonometric routines.
+constexpr Extended kTrigLimit = 0x1p63L;
+}  // namespace
+
+Extended Sin(Extended x)
+{
+    if (!(std::fabs(x) < kTrigLimit))
+        return 0;
+    return std::sin(x);
+}
+
+Extended Cos(Extended x)
+{
+    if (!(std::fabs(x) < kTrigLimit))
+        return 0;
+    return std::cos(x);
+}
+
+Extended Tan(Extended x)
+{
+    if (!(std::fabs(x) < kTrigLimit))
+        throw EInvalidOp();
+    return std::tan(x);
+}
+
+Extended ArcTan(Extended x)
+{
+    if (std::isnan(x))
+        throw EInvalidOp();
+    return std::atan(x);
+}
+
+Extended Sqrt(Extended x)
+{
+    if (!(x >= 0))
+        throw EInvalidOp();
+    return std::sqrt(x);
+}
+
+Extended Divide(Extended dividend, Extended divisor)
+{
+    if (divisor == 0) {
+        if (dividend == 0 || std::isnan(dividend))
+            throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    const Extended quotient = dividend / divisor;
+    if (std::isnan(quotient))
+        throw EInvalidOp();
+    if (std::isinf(quotient))
+        throw EOverflow();
+    return quotient;
+}
+
+Extended Int(Extended x)
+{
+    return std::trunc(x);
+}
+
+double StoreDouble(Extended x)
+{
+    if (std::isnan(x))
+        throw EInvalidOp();
+    const double stored = static_cast<double>(x);
+    if (std::isinf(stored))
+        throw EOverflow();
+    return stored;
+}
+
+}  // namespace runtime

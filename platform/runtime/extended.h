@@ -1,0 +1,44 @@
+#pragma once
+// Extended-precision arithmetic (64-bit significand, round to nearest) with the fault model
+// of the run-time: invalid operations, division by zero and overflow raise errors; underflow
+// and inexact results are silent. No routine here ever returns a NaN or an infinity.
+//
+// Plain +, -, * on Extended operands are used directly by the computations; they cannot
+// leave the extended range for operands that came from doubles. Every step that can fault
+// goes through one of the routines below.
+
+#include <cstdint>
+#include <limits>
+
+namespace runtime {
+
+using Extended = long double;
+static_assert(std::numeric_limits<Extended>::digits == 64,
+              "Extended must have a 64-bit significand (x87 extended format)");
+static_assert(std::numeric_limits<double>::is_iec559, "double must be IEEE binary64");
+
+// Sine and cosine; an argument of magnitude 2^63 or more gives 0.
+Extended Sin(Extended x);
+Extended Cos(Extended x);
+// Tangent; an argument of magnitude 2^63 or more raises EInvalidOp. No special case near 90°.
+Extended Tan(Extended x);
+Extended ArcTan(Extended x);
+// Square root; a negative argument raises EInvalidOp.
+Extended Sqrt(Extended x);
+// Quotient; non-zero / 0 raises EZeroDivide, 0 / 0 raises EInvalidOp, a quotient beyond
+// the extended range raises EOverflow.
+Extended Divide(Extended dividend, Extended divisor);
+// Truncation toward zero keeping a floating-point result: 2.7 gives 2, -2.7 gives -2.
+Extended Int(Extended x);
+// The store of an extended value into a double: rounded to nearest; a value beyond the
+// double range raises EOverflow; underflow is silent (a subnormal or zero).
+double StoreDouble(Extended x);
+
+// 32-bit signed counter arithmetic that wraps around instead of overflowing, as the
+// counters of the day loop do when a day of month near 2^31 is typed in.
+constexpr std::int32_t WrappingAdd(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+}  // namespace runtime

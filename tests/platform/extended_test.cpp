@@ -1,0 +1,116 @@
+#include "platform/runtime/extended.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime/errors.h"
+
+namespace {
+
+using namespace runtime;
+
+constexpr Extended kTwoTo63 = 0x1p63L;
+const Extended kJustBelowTwoTo63 = std::nextafter(kTwoTo63, Extended(0));
+
+template <class Fault, class F>
+void ExpectFault(F&& f, const char* message)
+{
+    try {
+        f();
+        ADD_FAILURE() << "expected the fault \"" << message << "\"";
+    } catch (const Fault& e) {
+        EXPECT_EQ(e.Message(), message);
+    }
+}
+
+TEST(Extended, HasA64BitSignificandThatPlainArithmeticKeeps)
+{
+    const Extended one = 1;
+    EXPECT_NE(one + 0x1p-63L, one);   // would vanish in double
+    EXPECT_EQ(one + 0x1p-64L, one);   // ties to even at the 64th bit
+}
+
+TEST(Extended, SineAndCosineAreZeroFromTwoToThe63)
+{
+    for (Extended x : {kTwoTo63, -kTwoTo63, Extended(1e300L), Extended(-1e4000L)}) {
+        EXPECT_EQ(Sin(x), 0) << static_cast<double>(x);
+        EXPECT_EQ(Cos(x), 0) << static_cast<double>(x);
+    }
+    EXPECT_EQ(Sin(kJustBelowTwoTo63), std::sin(kJustBelowTwoTo63));
+    EXPECT_NE(Sin(kJustBelowTwoTo63), 0);
+    EXPECT_EQ(Cos(0), 1);
+    EXPECT_NEAR(static_cast<double>(Sin(0.5L)), 0.479425538604203, 1e-15);
+}
+
+TEST(Extended, TangentFaultsFromTwoToThe63)
+{
+    ExpectFault<EInvalidOp>([] { Tan(kTwoTo63); }, "Invalid floating point operation");
+    ExpectFault<EInvalidOp>([] { Tan(-1e300L); }, "Invalid floating point operation");
+    EXPECT_TRUE(std::isfinite(Tan(kJustBelowTwoTo63)));
+    // No special case near a quarter turn: the tangent just past it is large and negative.
+    EXPECT_LT(Tan(1.5708L), -1e4L);
+}
+
+TEST(Extended, SquareRootOfANegativeIsAnInvalidOperation)
+{
+    ExpectFault<EInvalidOp>([] { Sqrt(-1); }, "Invalid floating point operation");
+    ExpectFault<EInvalidOp>([] { Sqrt(-0x1p-16000L); }, "Invalid floating point operation");
+    EXPECT_EQ(Sqrt(4), 2);
+    EXPECT_EQ(Sqrt(0), 0);
+    EXPECT_EQ(Sqrt(-0.0L), 0);  // negative zero is not below zero
+}
+
+TEST(Extended, DivisionFaults)
+{
+    ExpectFault<EZeroDivide>([] { Divide(1, 0); }, "Floating point division by zero");
+    ExpectFault<EZeroDivide>([] { Divide(-3, -0.0L); }, "Floating point division by zero");
+    ExpectFault<EInvalidOp>([] { Divide(0, 0); }, "Invalid floating point operation");
+    ExpectFault<EOverflow>([] { Divide(LDBL_MAX, 0.5L); }, "Floating point overflow");
+    EXPECT_EQ(Divide(1, 4), 0.25L);
+    EXPECT_EQ(Divide(0, 5), 0);
+}
+
+TEST(Extended, ArcTangent)
+{
+    EXPECT_EQ(ArcTan(0), 0);
+    EXPECT_NEAR(static_cast<double>(ArcTan(1)), 0.785398163397448, 1e-15);
+    EXPECT_NEAR(static_cast<double>(ArcTan(1e4000L)), 1.5707963267948966, 1e-15);
+}
+
+TEST(Extended, IntTruncatesTowardZeroAndStaysFloatingPoint)
+{
+    EXPECT_EQ(Int(2.7L), 2);
+    EXPECT_EQ(Int(-2.7L), -2);
+    EXPECT_EQ(Int(1e30L), 1e30L);  // far beyond any integer type
+    EXPECT_EQ(Int(-0.5L), 0);
+}
+
+TEST(Extended, StoreToDoubleOverflowsOnlyBeyondTheDoubleRange)
+{
+    const Extended max = DBL_MAX;
+    const Extended halfUlp = 0x1p970L;  // half the spacing of doubles at DBL_MAX
+    EXPECT_EQ(StoreDouble(max), DBL_MAX);
+    EXPECT_EQ(StoreDouble(-max), -DBL_MAX);
+    EXPECT_EQ(StoreDouble(max + halfUlp / 2), DBL_MAX);  // rounds back down: no fault
+    ExpectFault<EOverflow>([&] { StoreDouble(max + halfUlp); }, "Floating point overflow");
+    ExpectFault<EOverflow>([] { StoreDouble(-1e400L); }, "Floating point overflow");
+    // Underflow is silent.
+    EXPECT_EQ(StoreDouble(1e-400L), 0);
+    EXPECT_TRUE(std::signbit(StoreDouble(-1e-400L)));
+    EXPECT_EQ(StoreDouble(0x1p-1074L), 0x1p-1074);  // the smallest subnormal survives
+    // Rounds to nearest, ties to even.
+    EXPECT_EQ(StoreDouble(1 + 0x1p-53L), 1.0);
+    EXPECT_EQ(StoreDouble(1 + 0x1p-53L + 0x1p-63L), 1 + 0x1p-52);
+}
+
+TEST(WrappingAdd, WrapsAtTheEndsOfThe32BitRange)
+{
+    EXPECT_EQ(WrappingAdd(INT_MAX, 1), INT_MIN);
+    EXPECT_EQ(WrappingAdd(INT_MIN, -1), INT_MAX);
+    EXPECT_EQ(WrappingAdd(46, 1), 47);
+}
+
+}  // namespace

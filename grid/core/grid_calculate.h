@@ -1,0 +1,43 @@
+#pragma once
+// One "Calculate" of the grid window, over an abstract set of its fields so that the window
+// only moves texts: decode the first locator and write its coordinate texts, the same for
+// the second, read the four texts back as numbers, compute, write bearing then distance.
+
+#include <optional>
+#include <string>
+
+#include "locator.h"
+
+namespace grid {
+
+// The grid window's edit fields by their names. Edit1, Edit2, Edit5 and Edit6 are hidden.
+enum class GridField {
+    Edit1,  // latitude text of the second locator
+    Edit2,  // west-positive longitude text of the second locator
+    Edit3,  // bearing
+    Edit4,  // first locator
+    Edit5,  // latitude text of the first locator
+    Edit6,  // west-positive longitude text of the first locator
+    Edit7,  // second locator
+    Edit8,  // distance
+};
+
+// Texts are single-byte strings: a locator's characters count by their byte codes.
+class GridFields {
+public:
+    virtual ~GridFields() = default;
+    virtual std::string Text(GridField field) const = 0;
+    virtual void SetText(GridField field, const std::string& text) = 0;
+};
+
+inline constexpr const char* TooLongText = "too long!";
+
+// Decodes both locators into the hidden fields and reads them back. Empty when a locator is
+// too long: that locator's field then reads "too long!" and Edit1 and Edit2 read "0".
+std::optional<CoordinateQuad> RunCoordinateRoundTrip(GridFields& fields, char decimalSeparator);
+
+// The whole "Calculate". A floating-point fault propagates with the bearing and distance
+// fields untouched.
+void RunGridCalculate(GridFields& fields, char decimalSeparator);
+
+}  // namespace grid

@@ -1,0 +1,80 @@
+#include "path.h"
+
+#include "platform/runtime/extended.h"
+
+namespace grid {
+
+using runtime::ArcTan;
+using runtime::Cos;
+using runtime::Divide;
+using runtime::Extended;
+using runtime::Sin;
+using runtime::Sqrt;
+using runtime::StoreDouble;
+
+namespace {
+
+constexpr Extended kOffset = 0.0001L;  // degrees in the threshold, radians on the difference
+constexpr Extended kBearingCosineLimit = -0.9999999L;
+
+// A west-positive longitude as east radians from 0 to 2pi: 0.0001 west or more becomes
+// (360 - w) degrees, anything smaller its east value -w.
+double EastRadians(double west)
+{
+    const double k = SignOf(StoreDouble(Extended(west) - kOffset));
+    return StoreDouble(((Extended(k) + 1) * 180 - west) * DegToRad);
+}
+
+// The arccosine of x in 0..pi: the arctangent of the quotient, plus pi when x is negative.
+double ArcCosOf(double x)
+{
+    const Extended root = Sqrt(1 - Extended(x) * x);
+    return StoreDouble(ArcTan(Divide(root, x)) + (1 - SignOf(x)) * HalfPi);
+}
+
+}  // namespace
+
+double SignOf(double x)
+{
+    return x < 0 ? -1.0 : 1.0;
+}
+
+PathSteps ComputePathSteps(const CoordinateQuad& quad)
+{
+    PathSteps s;
+    s.L1 = EastRadians(quad.westLongitude1);
+    s.L2 = EastRadians(quad.westLongitude2);
+    s.phi1 = StoreDouble(Extended(quad.latitude1) * DegToRad);
+    s.phi2 = StoreDouble(Extended(quad.latitude2) * DegToRad);
+
+    s.D = StoreDouble((Extended(s.L1) - s.L2) + kOffset);
+    if (SignOf(s.D) == -1)
+        s.D = StoreDouble((1 - SignOf(s.D)) * Pi + s.D);
+
+    const Extended cosProduct = Cos(s.D) * (Cos(s.phi1) * Cos(s.phi2));
+    const Extended sinProduct = Sin(s.phi1) * Sin(s.phi2);
+    s.C = StoreDouble(cosProduct + sinProduct);
+
+    s.A = ArcCosOf(s.C);
+
+    const Extended numerator = Sin(s.phi2) - Sin(s.phi1) * s.C;
+    s.Q = StoreDouble(Divide(Divide(numerator, Sin(s.A)), Cos(s.phi1)));
+
+    s.B0 = Extended(s.Q) < kBearingCosineLimit ? StoreDouble(Pi) : ArcCosOf(s.Q);
+
+    const double side = SignOf(StoreDouble(s.D - Pi));
+    const double B1 = StoreDouble(side * Extended(s.B0));
+    s.B2 = StoreDouble(B1 + (1 - SignOf(B1)) * Pi);
+    return s;
+}
+
+PathResult ComputePath(const CoordinateQuad& quad)
+{
+    const PathSteps s = ComputePathSteps(quad);
+    PathResult result;
+    result.bearing = StoreDouble(runtime::Int(Extended(s.B2) / DegToRad + 0.5L));
+    result.distance = StoreDouble(runtime::Int(Extended(s.A) * EarthRadiusKm + 0.5L));
+    return result;
+}
+
+}  // namespace grid

@@ -1,0 +1,131 @@
+#include "form_description.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <map>
+
+#include "list_box.h"
+#include "upper_case_edit.h"
+
+namespace forms {
+
+namespace {
+
+QColor ColourOf(const QWidget& widget, SystemColour colour)
+{
+    switch (colour) {
+    case SystemColour::BtnFace:
+        return widget.palette().color(QPalette::Button);
+    case SystemColour::InfoBk:
+        return widget.palette().color(QPalette::ToolTipBase);
+    case SystemColour::Inherit:
+        break;
+    }
+    return {};
+}
+
+// Labels size themselves to their text; a word-wrapped one keeps its width (or that of its
+// widest word) and takes the height of its wrapped lines.
+void AutoSizeLabel(QLabel& label, const ControlSpec& spec)
+{
+    if (!spec.wordWrap) {
+        label.adjustSize();
+        return;
+    }
+    label.setWordWrap(true);
+    int widest = spec.width;
+    const QFontMetrics metrics(label.font());
+    for (const QString& word : spec.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word) + 1);
+    label.resize(widest, label.heightForWidth(widest));
+}
+
+QWidget* CreateControl(QWidget& form, const ControlSpec& spec)
+{
+    switch (spec.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(spec.text, &form);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ControlKind::Edit: {
+        auto* edit = spec.upperCase ? new UpperCaseEdit(&form) : new QLineEdit(&form);
+        edit->setText(spec.text);
+        return edit;
+    }
+    case ControlKind::Button: {
+        auto* button = new QPushButton(spec.text, &form);
+        button->setAutoDefault(false);  // Enter in a field starts nothing
+        button->setDefault(false);
+        return button;
+    }
+    case ControlKind::ListBox:
+        return new ListBox(spec.itemHeight, &form);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void BuildForm(QWidget& form, const FormSpec& spec)
+{
+    form.setObjectName(QString::fromLatin1(spec.name));
+    form.setWindowTitle(spec.caption);
+    form.setFont(WindowFont(spec.font));
+    QPalette palette = form.palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));  // clBtnFace
+    form.setPalette(palette);
+    form.setAutoFillBackground(true);
+
+    std::map<int, QWidget*> byTabOrder;
+    for (const ControlSpec& c : spec.controls) {
+        QWidget* control = CreateControl(form, c);
+        control->setObjectName(QString::fromLatin1(c.name));
+        control->setFont(WindowFont(c.font));
+        if (c.colour != SystemColour::Inherit) {
+            QPalette p = control->palette();
+            const QColor colour = ColourOf(*control, c.colour);
+            p.setColor(c.kind == ControlKind::Label ? QPalette::Window : QPalette::Base, colour);
+            control->setPalette(p);
+            control->setAutoFillBackground(c.kind == ControlKind::Label);
+        }
+        control->move(c.left, c.top);
+        if (auto* label = qobject_cast<QLabel*>(control))
+            AutoSizeLabel(*label, c);
+        else
+            control->resize(c.width, c.height);
+        if (!c.accessibleName.isEmpty())
+            control->setAccessibleName(c.accessibleName);
+        control->setVisible(c.visible);
+        if (c.tabOrder >= 0)
+            byTabOrder[c.tabOrder] = control;
+        else
+            control->setFocusPolicy(Qt::NoFocus);
+    }
+    // Hidden controls keep their place in the order; Tab passes over them.
+    QWidget* previous = nullptr;
+    for (const auto& [order, control] : byTabOrder) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+
+    form.move(spec.left, spec.top);
+    form.resize(spec.width, spec.height);
+}
+
+void FitOuterSize(QWidget& form, const FormSpec& spec)
+{
+    const QWindow* window = form.windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    form.resize(std::max(1, spec.width - frame.left() - frame.right()),
+                std::max(1, spec.height - frame.top() - frame.bottom()));
+    form.move(spec.left, spec.top);  // positions the frame's outer corner
+}
+
+}  // namespace forms

@@ -1,0 +1,55 @@
+#pragma once
+// A window described as data, the way a form designer stores it: the window's caption,
+// outer geometry and font, then every control with its name, kind, geometry, text, font,
+// tab order and flags. BuildForm creates the controls from it.
+
+#include <QString>
+#include <vector>
+
+#include "fonts.h"
+
+class QWidget;
+
+namespace forms {
+
+enum class ControlKind { Label, Edit, Button, ListBox };
+
+// Palette roles standing in for the platform's system colours.
+enum class SystemColour {
+    Inherit,
+    BtnFace,  // face colour of buttons and dialogs: the Button role
+    InfoBk,   // pale background of tooltips: the ToolTipBase role
+};
+
+struct ControlSpec {
+    const char* name;
+    ControlKind kind;
+    int left, top, width, height;
+    int tabOrder;  // -1: not in the tab order (labels)
+    QString text;
+    FontSpec font{};
+    bool visible = true;
+    bool upperCase = false;    // edit fields: typed letters become capitals
+    bool wordWrap = false;     // labels: wrap within the width, height follows the text
+    SystemColour colour = SystemColour::Inherit;
+    int itemHeight = 0;        // list boxes: pixels per row
+    QString accessibleName{};  // what a screen reader announces
+};
+
+struct FormSpec {
+    const char* name;
+    QString caption;
+    int left, top, width, height;  // outer size, frame included
+    FontSpec font{};
+    std::vector<ControlSpec> controls;
+};
+
+// Creates the controls as children of `form`, named as described, and sets the form's
+// caption, font, colour, position and size.
+void BuildForm(QWidget& form, const FormSpec& spec);
+
+// Sizes the window so that its outer size, with the frame the window system reports, is the
+// described one. Called once the window is shown.
+void FitOuterSize(QWidget& form, const FormSpec& spec);
+
+}  // namespace forms

@@ -1,0 +1,97 @@
+// Almanor under regional settings whose decimal symbol is a comma.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+#include <memory>
+
+#include "../forms/window_test_support.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/regional_settings.h"
+#include "sunrise/app/tform1.h"
+#include "sunrise/core/sun_table.h"
+
+using windowtest::CapturedErrors;
+
+class AlmanorCommaTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+    void Type(QLineEdit* edit, const QString& text)
+    {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void separatorComesFromTheRegionalSettings()
+    {
+        QCOMPARE(forms::Application::Instance().DecimalSeparator(), ',');
+    }
+
+    void defaultTextsAreRefused()
+    {
+        CapturedErrors errors;
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        QCOMPARE(errors.shown,
+                 QStringList{QStringLiteral("Sunrise/Sunset|'96.892' is not a valid floating point value.")});
+        QCOMPARE(form->ListBox1->count(), 0);
+    }
+
+    void commaTextsGiveTheSameTable()
+    {
+        CapturedErrors errors;
+        Type(form->Edit1, QStringLiteral("96,892"));
+        Type(form->Edit2, QStringLiteral("33,01"));
+        Type(form->Edit10, QStringLiteral("176,5"));
+        Type(form->Edit11, QStringLiteral("-43,83"));
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        QVERIFY(errors.shown.isEmpty());
+        QStringList expected;
+        sunrise::RunSunTable({{33.01, 96.892}, {-43.83, 176.5}, 15, 2, 2002},
+                             {[&](const std::string& row) { expected << QString::fromStdString(row); },
+                              [](std::int32_t) {}});
+        QCOMPARE(form->ListBox1->Lines(), expected);
+        QCOMPARE(form->Edit3->text(), QStringLiteral("77"));
+    }
+
+    void aChangeOfSettingsIsReadWhenAnnounced()
+    {
+        char system = ',';
+        forms::RegionalSettings settings(QCoreApplication::instance(), [&system] { return system; });
+        QCOMPARE(settings.DecimalSeparator(), ',');
+        system = '.';
+        QCOMPARE(settings.DecimalSeparator(), ',');  // read at start, not at every use
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        QCOMPARE(settings.DecimalSeparator(), '.');
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // Qt reads the regional settings from the environment itself, also for a locale that
+    // the C library has not generated here.
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    forms::Application application("almanor-comma-test");
+    application.SetTitle(QStringLiteral("Sunrise/Sunset"));
+    application.SetErrorPresenter(windowtest::UnexpectedError);
+    AlmanorCommaTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "almanor_comma_test.moc"

@@ -1,0 +1,19 @@
+// Loxbear: great-circle distance and bearing between two Maidenhead locators.
+
+#include <QIcon>
+#include <QPixmap>
+
+#include "platform/forms/application.h"
+#include "tdgrid1.h"
+
+#include "loxbear_icon.xpm"
+
+int main(int, char** argv)
+{
+    // The program takes no command line; only its name reaches the toolkit.
+    forms::Application application(argv[0]);
+    application.SetTitle(QStringLiteral("Tirvane Grid to Grid"));
+    application.SetIcon(QIcon(QPixmap(loxbear_icon)));
+    application.CreateForm<TDGrid1>();
+    return application.Run();
+}

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -63,10 +64,52 @@ std::string PlainText(const RoundedDecimal& r, char separator)
            r.digits.substr(static_cast<std::size_t>(r.exponent));
 }
 
+// Powers of ten that a 64-bit significand holds exactly: 10^0 to 10^27.
+constexpr int kExactPowers = 27;
+constexpr std::array<Extended, kExactPowers + 1> MakePowersOfTen()
+{
+    std::array<Extended, kExactPowers + 1> powers{};
+    Extended p = 1;
+    for (auto& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}
+constexpr std::array<Extended, kExactPowers + 1> kPowersOfTen = MakePowersOfTen();
+
+// The decimal digits x 10^scale rounded correctly to the 64-bit significand.
+Extended DecimalToExtended(const std::string& digits, long long scale)
+{
+    // Up to 19 digits are an exact integer in the significand; with an exact power of ten a
+    // single multiplication or division rounds the result once, correctly.
+    if (digits.size() <= 19 && scale >= -kExactPowers && scale <= kExactPowers) {
+        std::uint64_t mantissa = 0;
+        for (char c : digits)
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        const Extended m = static_cast<Extended>(mantissa);
+        return scale >= 0 ? m * kPowersOfTen[static_cast<std::size_t>(scale)]
+                          : m / kPowersOfTen[static_cast<std::size_t>(-scale)];
+    }
+    // Otherwise digits and a power of ten only: strtold needs no decimal point and so reads
+    // this the same in every C locale. It rounds correctly to the 64-bit significand.
+    const std::string canonical = digits + "e" + std::to_string(scale);
+    return std::strtold(canonical.c_str(), nullptr);
+}
+
 }  // namespace
 
 std::string GeneralNumberText(double value, char decimalSeparator)
 {
+    // Whole numbers below 10^15 are exact and need no rounding: their plain digits.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        if (value == 0)
+            return "0";
+        std::array<char, 24> buffer{};
+        const auto result =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<long long>(value));
+        return std::string(buffer.data(), result.ptr);
+    }
     const RoundedDecimal r = RoundHalfAwayFromZero(value, kGeneralPrecision);
     if (r.digits.empty())
         return "0";  // also for -0: a "-" leads only a non-zero value
@@ -157,10 +200,7 @@ double TextToFloat(std::string_view text, char decimalSeparator)
     if (!digits.empty()) {
         // Leading zeros of the fraction were dropped above but still count as places.
         const long long scale = static_cast<long long>(exponent) - fractionDigits;
-        // Digits and a power of ten only: strtold needs no decimal point and so reads this
-        // the same in every C locale. It rounds correctly to the 64-bit significand.
-        const std::string canonical = digits + "e" + std::to_string(scale);
-        value = std::strtold(canonical.c_str(), nullptr);
+        value = DecimalToExtended(digits, scale);
     }
     return StoreDouble(negative ? -value : value);
 }

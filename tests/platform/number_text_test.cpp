@@ -7,9 +7,12 @@
 #include <cstring>
 #include <string>
 
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "platform/runtime/errors.h"
+#include "platform/runtime/extended.h"
 
 namespace {
 
@@ -182,6 +185,23 @@ TEST(TextToFloat, RoundsToA64BitSignificandBeforeTheDouble)
     // Ordinary decimals give the double nearest to them.
     EXPECT_TRUE(SameDouble(0.1, TextToFloat("0.1", '.')));
     EXPECT_TRUE(SameDouble(176.5, TextToFloat("176.5", '.')));
+}
+
+TEST(TextToFloat, ShortDecimalsRoundLikeTheFullConversion)
+{
+    // Up to 19 digits and a power of ten up to 27 take a shorter road; it must round exactly
+    // as the correctly rounding conversion of the same digits does.
+    std::mt19937_64 random(20261215);
+    for (int i = 0; i < 20000; ++i) {
+        const int count = 1 + static_cast<int>(random() % 19);
+        std::string digits;
+        for (int d = 0; d < count; ++d)
+            digits += static_cast<char>('0' + random() % 10);
+        const int scale = static_cast<int>(random() % 61) - 30;
+        const std::string text = digits + "E" + std::to_string(scale);
+        const long double reference = std::strtold((digits + "e" + std::to_string(scale)).c_str(), nullptr);
+        ASSERT_TRUE(SameDouble(StoreDouble(reference), TextToFloat(text, '.'))) << text;
+    }
 }
 
 TEST(TextToFloat, RangeEnds)

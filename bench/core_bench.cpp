@@ -1,0 +1,149 @@
+// The cores against their floors: a table run against the bare maths it needs, the number
+// texts against the standard library's conversions of the same values.
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "grid/core/grid_calculate.h"
+#include "grid/core/path.h"
+#include "platform/runtime/number_text.h"
+#include "sunrise/core/sun_table.h"
+
+namespace {
+
+const sunrise::SunTableInput kDefaults{{33.01, 96.892}, {-43.83, 176.5}, 15, 2, 2002};
+
+void SunTableRun(benchmark::State& state)
+{
+    std::vector<std::string> rows;
+    rows.reserve(32);
+    std::int32_t listed = 0;
+    for (auto _ : state) {
+        rows.clear();
+        sunrise::RunSunTable(kDefaults, {[&](const std::string& row) { rows.push_back(row); },
+                                         [&](std::int32_t day) { listed = day; }});
+        benchmark::DoNotOptimize(rows.data());
+    }
+    benchmark::DoNotOptimize(listed);
+}
+BENCHMARK(SunTableRun);
+
+// The floor of a 32-day run: per day 8 sines, 5 cosines, 4 tangents, 6 square roots and
+// 6 arctangents in extended precision, with the arguments of the default run's first day
+// (arguments beyond a quarter turn cost a long range reduction in the C library, so the
+// values matter), and nothing else.
+void SunTableFloor(benchmark::State& state)
+{
+    static constexpr long double kSin[8] = {5.69L, 1.64L, 0.576L, -0.765L, 0.0146L, 0.0146L, 1.18L, 1.43L};
+    static constexpr long double kCos[5] = {0.957L, -0.232L, -0.232L, -0.232L, -0.232L};
+    static constexpr long double kTan[4] = {-0.232L, 0.576L, -0.232L, -0.765L};
+    static constexpr long double kSqrt[6] = {0.976L, 0.71L, 0.9998L, 0.948L, 0.45L, 0.9997L};
+    static constexpr long double kAtan[6] = {-0.155L, 0.77L, 0.0152L, 0.233L, -0.96L, 0.0165L};
+    for (auto _ : state) {
+        long double sum = 0;
+        for (int day = 0; day < 32; ++day) {
+            const long double step = day * 1e-3L;
+            for (long double x : kSin) sum += std::sin(x + step);
+            for (long double x : kCos) sum += std::cos(x + step);
+            for (long double x : kTan) sum += std::tan(x + step);
+            for (long double x : kSqrt) sum += std::sqrt(x - step);
+            for (long double x : kAtan) sum += std::atan(x + step);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(SunTableFloor);
+
+void ComputePathDefaults(benchmark::State& state)
+{
+    const grid::CoordinateQuad quad{33.02, 96.875, 51.06, -1.708};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(grid::ComputePath(quad));
+}
+BENCHMARK(ComputePathDefaults);
+
+struct MapFields : grid::GridFields {
+    std::map<grid::GridField, std::string> texts;
+    std::string Text(grid::GridField field) const override { return texts.at(field); }
+    void SetText(grid::GridField field, const std::string& text) override { texts[field] = text; }
+};
+
+void CoordinateRoundTrip(benchmark::State& state)
+{
+    MapFields fields;
+    fields.texts = {{grid::GridField::Edit4, "EM13NA"}, {grid::GridField::Edit7, "JO01UB"}};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(grid::RunCoordinateRoundTrip(fields, '.'));
+}
+BENCHMARK(CoordinateRoundTrip);
+
+const double kValues[] = {1313, 46, 0.30000000000000004, 96.892, 1.5e20, 1234567890123445, -43.83, 2459};
+const char* const kTexts[] = {"1313", "46", "0.3", "96.892", "1.5E20", "1234567890123445", "-43.83", "2459"};
+
+void GeneralText(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (double v : kValues)
+            benchmark::DoNotOptimize(runtime::GeneralNumberText(v, '.'));
+}
+BENCHMARK(GeneralText);
+
+void ToChars15(benchmark::State& state)
+{
+    char buffer[64];
+    for (auto _ : state)
+        for (double v : kValues) {
+            const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15);
+            benchmark::DoNotOptimize(std::string(buffer, r.ptr));
+        }
+}
+BENCHMARK(ToChars15);
+
+void TextToFloat(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const char* t : kTexts)
+            benchmark::DoNotOptimize(runtime::TextToFloat(t, '.'));
+}
+BENCHMARK(TextToFloat);
+
+void FromCharsDouble(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const char* t : kTexts) {
+            const std::string text(t);  // the same copy the field text costs
+            double v = 0;
+            std::from_chars(text.data(), text.data() + text.size(), v);
+            benchmark::DoNotOptimize(v);
+        }
+}
+BENCHMARK(FromCharsDouble);
+
+void TextToInteger(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const char* t : {"15", "2", "2002", "-5", "2147483647"})
+            benchmark::DoNotOptimize(runtime::TextToInteger(t));
+}
+BENCHMARK(TextToInteger);
+
+void FromCharsInteger(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const char* t : {"15", "2", "2002", "-5", "2147483647"}) {
+            const std::string text(t);
+            int v = 0;
+            std::from_chars(text.data(), text.data() + text.size(), v);
+            benchmark::DoNotOptimize(v);
+        }
+}
+BENCHMARK(FromCharsInteger);
+
+}  // namespace
+
+BENCHMARK_MAIN();

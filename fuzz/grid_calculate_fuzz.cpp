@@ -1,0 +1,62 @@
+// A whole grid "Calculate" from two arbitrary locator texts: four hidden texts and two whole
+// numbers, or a too-long outcome, or a named floating-point fault.
+
+#include <map>
+
+#include "fuzz_support.h"
+#include "grid/core/grid_calculate.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/number_text.h"
+
+namespace {
+
+struct Fields : grid::GridFields {
+    std::map<grid::GridField, std::string> texts;
+    std::string Text(grid::GridField field) const override
+    {
+        const auto it = texts.find(field);
+        return it == texts.end() ? std::string() : it->second;
+    }
+    void SetText(grid::GridField field, const std::string& text) override { texts[field] = text; }
+};
+
+void CheckWholeNumber(const std::string& text, int low, int high, const char* what)
+{
+    fuzz::Check(!text.empty() && text.find_first_not_of("0123456789") == std::string::npos, what, text);
+    const std::int32_t value = runtime::TextToInteger(text);
+    fuzz::Check(value >= low && value <= high, what, text);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const char separator = (data[0] & 1) ? ',' : '.';
+    const auto locators = fuzz::SplitFields(data + 1, size - 1, 2);
+    Fields fields;
+    fields.texts[grid::GridField::Edit4] = locators[0];
+    fields.texts[grid::GridField::Edit7] = locators[1];
+    try {
+        grid::RunGridCalculate(fields, separator);
+    } catch (const runtime::EMathError&) {
+        fuzz::Check(!fields.texts.count(grid::GridField::Edit3), "no bearing after a fault");
+        return 0;
+    }
+    const bool tooLong = fields.Text(grid::GridField::Edit4) == grid::TooLongText ||
+                         fields.Text(grid::GridField::Edit7) == grid::TooLongText;
+    if (tooLong) {
+        fuzz::Check(fields.Text(grid::GridField::Edit1) == "0" && fields.Text(grid::GridField::Edit2) == "0",
+                    "too long writes 0 into the second locator's hidden fields");
+        fuzz::Check(!fields.texts.count(grid::GridField::Edit3), "too long writes no bearing");
+        return 0;
+    }
+    for (auto field : {grid::GridField::Edit5, grid::GridField::Edit6, grid::GridField::Edit1, grid::GridField::Edit2}) {
+        const std::string text = fields.Text(field);
+        fuzz::Check(text.find('E') == std::string::npos && !fuzz::MentionsNanOrInf(text), "hidden text is fixed", text);
+    }
+    CheckWholeNumber(fields.Text(grid::GridField::Edit3), 0, 360, "bearing is a whole number from 0 to 360");
+    CheckWholeNumber(fields.Text(grid::GridField::Edit8), 0, 19971, "distance is at most half the circumference");
+    return 0;
+}

@@ -14,6 +14,7 @@ int main(int, char** argv)
     forms::Application application(argv[0]);
     application.SetTitle(QStringLiteral("Tirvane Grid to Grid"));
     application.SetIcon(QIcon(QPixmap(loxbear_icon)));
+    application.SetDesktopEntry(QStringLiteral("org.tirvane.loxbear"));
     application.CreateForm<TDGrid1>();
     return application.Run();
 }

@@ -53,6 +53,11 @@ void Application::SetVersion(const QString& version, const QString& company)
     QApplication::setOrganizationName(company);
 }
 
+void Application::SetDesktopEntry(const QString& desktopFileName)
+{
+    QGuiApplication::setDesktopFileName(desktopFileName);
+}
+
 void Application::AdoptMainForm(std::unique_ptr<QWidget> form)
 {
     mainForm_ = std::move(form);

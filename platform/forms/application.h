@@ -30,6 +30,8 @@ public:
     const QString& Title() const { return title_; }
     void SetIcon(const QIcon& icon);
     void SetVersion(const QString& version, const QString& company);
+    // The desktop entry the window system associates with the windows (name and icon).
+    void SetDesktopEntry(const QString& desktopFileName);
 
     // Creates the main form from its description and shows it.
     template <class Form>

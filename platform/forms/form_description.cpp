@@ -101,6 +101,8 @@ void BuildForm(QWidget& form, const FormSpec& spec)
             control->resize(c.width, c.height);
         if (!c.accessibleName.isEmpty())
             control->setAccessibleName(c.accessibleName);
+        if (!c.accessibleDescription.isEmpty())
+            control->setAccessibleDescription(c.accessibleDescription);
         control->setVisible(c.visible);
         if (c.tabOrder >= 0)
             byTabOrder[c.tabOrder] = control;

@@ -33,7 +33,8 @@ struct ControlSpec {
     bool wordWrap = false;     // labels: wrap within the width, height follows the text
     SystemColour colour = SystemColour::Inherit;
     int itemHeight = 0;        // list boxes: pixels per row
-    QString accessibleName{};  // what a screen reader announces
+    QString accessibleName{};         // what a screen reader announces
+    QString accessibleDescription{};  // and what it adds when asked for more
 };
 
 struct FormSpec {

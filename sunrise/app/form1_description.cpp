@@ -44,6 +44,9 @@ forms::FormSpec MakeDescription()
     list.colour = SystemColour::InfoBk;
     list.itemHeight = 16;
     list.accessibleName = QStringLiteral("Sunrise and sunset table");
+    list.accessibleDescription = QStringLiteral(
+        "One row per day: station A sunrise, station A sunset, date as month/day, station B sunrise, "
+        "station B sunset, all in UTC as hours and minutes, then the day of the year");
 
     form.controls = {
         Label("Label1", 24, 0, 43, 13, "Station A"),

@@ -15,6 +15,7 @@ int main(int, char** argv)
     application.SetTitle(QStringLiteral("Sunrise/Sunset"));
     application.SetIcon(QIcon(QPixmap(almanor_icon)));
     application.SetVersion(QStringLiteral("1.0.0.0"), QStringLiteral("Tirvane"));
+    application.SetDesktopEntry(QStringLiteral("org.tirvane.almanor"));
     application.CreateForm<TForm1>();
     return application.Run();
 }

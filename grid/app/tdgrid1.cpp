@@ -82,12 +82,3 @@ void TDGrid1::Button1Click()
         grid::RunGridCalculate(fields, application.DecimalSeparator());
     });
 }
-
-void TDGrid1::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!fitted_) {
-        fitted_ = true;
-        forms::FitOuterSize(*this, Description());
-    }
-}

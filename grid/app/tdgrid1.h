@@ -36,10 +36,4 @@ public:
 
 public slots:
     void Button1Click();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool fitted_ = false;
 };

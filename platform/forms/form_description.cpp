@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
+#include <QEvent>
 #include <QWindow>
 #include <algorithm>
 #include <map>
@@ -44,6 +45,42 @@ void AutoSizeLabel(QLabel& label, const ControlSpec& spec)
         widest = std::max(widest, metrics.horizontalAdvance(word) + 1);
     label.resize(widest, label.heightForWidth(widest));
 }
+
+// Keeps the window's outer size and position as described while the frame around it changes.
+class OuterGeometryKeeper : public QObject {
+public:
+    OuterGeometryKeeper(QWidget& form, QRect outer) : QObject(&form), form_(form), outer_(outer) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto type = event->type();
+        if (watched == &form_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize))
+            Fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Fit()
+    {
+        const QWindow* window = form_.windowHandle();
+        if (!window)
+            return;
+        const QMargins frame = window->frameMargins();
+        if (fitted_ && frame == fittedFor_)
+            return;  // the user's own moves and resizes are theirs
+        fitted_ = true;
+        fittedFor_ = frame;
+        form_.resize(std::max(1, outer_.width() - frame.left() - frame.right()),
+                     std::max(1, outer_.height() - frame.top() - frame.bottom()));
+        form_.move(outer_.topLeft());  // positions the frame's outer corner
+    }
+
+    QWidget& form_;
+    QRect outer_;
+    bool fitted_ = false;
+    QMargins fittedFor_;
+};
 
 QWidget* CreateControl(QWidget& form, const ControlSpec& spec)
 {
@@ -119,15 +156,7 @@ void BuildForm(QWidget& form, const FormSpec& spec)
 
     form.move(spec.left, spec.top);
     form.resize(spec.width, spec.height);
-}
-
-void FitOuterSize(QWidget& form, const FormSpec& spec)
-{
-    const QWindow* window = form.windowHandle();
-    const QMargins frame = window ? window->frameMargins() : QMargins();
-    form.resize(std::max(1, spec.width - frame.left() - frame.right()),
-                std::max(1, spec.height - frame.top() - frame.bottom()));
-    form.move(spec.left, spec.top);  // positions the frame's outer corner
+    form.installEventFilter(new OuterGeometryKeeper(form, QRect(spec.left, spec.top, spec.width, spec.height)));
 }
 
 }  // namespace forms

@@ -46,11 +46,9 @@ struct FormSpec {
 };
 
 // Creates the controls as children of `form`, named as described, and sets the form's
-// caption, font, colour, position and size.
+// caption, font, colour, position and size. The described size is the outer one, frame
+// included: the client area is fitted to it whenever the window system reports a new frame
+// (it decorates a window only after it is shown), and left alone otherwise.
 void BuildForm(QWidget& form, const FormSpec& spec);
-
-// Sizes the window so that its outer size, with the frame the window system reports, is the
-// described one. Called once the window is shown.
-void FitOuterSize(QWidget& form, const FormSpec& spec);
 
 }  // namespace forms

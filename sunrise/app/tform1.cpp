@@ -76,12 +76,3 @@ void TForm1::Button2Click()
             separator);
     });
 }
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!fitted_) {
-        fitted_ = true;
-        forms::FitOuterSize(*this, Description());
-    }
-}

@@ -48,10 +48,4 @@ public:
 
 public slots:
     void Button2Click();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool fitted_ = false;
 };

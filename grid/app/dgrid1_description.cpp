@@ -7,45 +7,45 @@
 namespace {
 
 using forms::ControlKind;
-using forms::ControlSpec;
+using forms::ControlLayout;
 
-constexpr forms::FontSpec kBold11{11, true};
-constexpr forms::FontSpec kBold13{13, true};
-constexpr forms::FontSpec kBold19{19, true};
+constexpr forms::FontStyle kBold11{11, true};
+constexpr forms::FontStyle kBold13{13, true};
+constexpr forms::FontStyle kBold19{19, true};
 
-ControlSpec Label(const char* name, int left, int top, int width, int height, const char* text)
+ControlLayout Label(const char* name, int left, int top, int width, int height, const char* text)
 {
-    ControlSpec spec{name, ControlKind::Label, left, top, width, height, -1, QString::fromLatin1(text), kBold11};
-    spec.wordWrap = true;
-    return spec;
+    ControlLayout layout{name, ControlKind::Label, left, top, width, height, -1, QString::fromLatin1(text), kBold11};
+    layout.wordWrap = true;
+    return layout;
 }
 
-ControlSpec Edit(const char* name, int left, int top, int width, int height, int tabOrder, const char* text,
-                 forms::FontSpec font, const char* accessibleName)
+ControlLayout Edit(const char* name, int left, int top, int width, int height, int tabOrder, const char* text,
+                 forms::FontStyle font, const char* accessibleName)
 {
-    ControlSpec spec{name, ControlKind::Edit, left, top, width, height, tabOrder, QString::fromLatin1(text), font};
-    spec.accessibleName = QString::fromLatin1(accessibleName);
-    return spec;
+    ControlLayout layout{name, ControlKind::Edit, left, top, width, height, tabOrder, QString::fromLatin1(text), font};
+    layout.accessibleName = QString::fromLatin1(accessibleName);
+    return layout;
 }
 
-ControlSpec HiddenEdit(const char* name, int top, int width, int tabOrder, const char* text)
+ControlLayout HiddenEdit(const char* name, int top, int width, int tabOrder, const char* text)
 {
-    ControlSpec spec{name, ControlKind::Edit, 216, top, width, 21, tabOrder, QString::fromLatin1(text)};
-    spec.visible = false;
-    return spec;
+    ControlLayout layout{name, ControlKind::Edit, 216, top, width, 21, tabOrder, QString::fromLatin1(text)};
+    layout.visible = false;
+    return layout;
 }
 
-ControlSpec LocatorEdit(const char* name, int top, int tabOrder, const char* text, const char* accessibleName)
+ControlLayout LocatorEdit(const char* name, int top, int tabOrder, const char* text, const char* accessibleName)
 {
-    ControlSpec spec = Edit(name, 8, top, 97, 32, tabOrder, text, kBold19, accessibleName);
-    spec.upperCase = true;
-    return spec;
+    ControlLayout layout = Edit(name, 8, top, 97, 32, tabOrder, text, kBold19, accessibleName);
+    layout.upperCase = true;
+    return layout;
 }
 
-forms::FormSpec MakeDescription()
+forms::FormLayout MakeDescription()
 {
-    forms::FormSpec form{"DGrid1", QStringLiteral("Tirvane Grid to Grid"), 188, 136, 262, 194, {}, {}};
-    ControlSpec calculate{"Button1", ControlKind::Button, 152, 8, 75, 25, 0, QStringLiteral("Calculate")};
+    forms::FormLayout form{"DGrid1", QStringLiteral("Tirvane Grid to Grid"), 188, 136, 262, 194, {}, {}};
+    ControlLayout calculate{"Button1", ControlKind::Button, 152, 8, 75, 25, 0, QStringLiteral("Calculate")};
     form.controls = {
         Label("Label1", 112, 8, 24, 26, "1st Grid"),
         Label("Label2", 112, 48, 26, 26, "2nd Grid"),
@@ -66,8 +66,8 @@ forms::FormSpec MakeDescription()
 
 }  // namespace
 
-const forms::FormSpec& TDGrid1::Description()
+const forms::FormLayout& TDGrid1::Description()
 {
-    static const forms::FormSpec description = MakeDescription();
+    static const forms::FormLayout description = MakeDescription();
     return description;
 }

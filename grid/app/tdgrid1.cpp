@@ -11,14 +11,6 @@
 
 namespace {
 
-template <class Control>
-Control* Find(const QWidget& form, const char* name)
-{
-    auto* control = form.findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-    Q_ASSERT(control);
-    return control;
-}
-
 // The window's fields as the grid calculation reads and writes them: single-byte texts.
 class WindowFields : public grid::GridFields {
 public:
@@ -57,19 +49,19 @@ private:
 TDGrid1::TDGrid1(QWidget* parent) : QWidget(parent)
 {
     forms::BuildForm(*this, Description());
-    Button1 = Find<QPushButton>(*this, "Button1");
-    Edit1 = Find<QLineEdit>(*this, "Edit1");
-    Edit2 = Find<QLineEdit>(*this, "Edit2");
-    Edit4 = Find<QLineEdit>(*this, "Edit4");
-    Edit5 = Find<QLineEdit>(*this, "Edit5");
-    Edit6 = Find<QLineEdit>(*this, "Edit6");
-    Edit7 = Find<QLineEdit>(*this, "Edit7");
-    Edit3 = Find<QLineEdit>(*this, "Edit3");
-    Edit8 = Find<QLineEdit>(*this, "Edit8");
-    Label1 = Find<QLabel>(*this, "Label1");
-    Label2 = Find<QLabel>(*this, "Label2");
-    Label3 = Find<QLabel>(*this, "Label3");
-    Label4 = Find<QLabel>(*this, "Label4");
+    Button1 = forms::FindControl<QPushButton>(*this, "Button1");
+    Edit1 = forms::FindControl<QLineEdit>(*this, "Edit1");
+    Edit2 = forms::FindControl<QLineEdit>(*this, "Edit2");
+    Edit4 = forms::FindControl<QLineEdit>(*this, "Edit4");
+    Edit5 = forms::FindControl<QLineEdit>(*this, "Edit5");
+    Edit6 = forms::FindControl<QLineEdit>(*this, "Edit6");
+    Edit7 = forms::FindControl<QLineEdit>(*this, "Edit7");
+    Edit3 = forms::FindControl<QLineEdit>(*this, "Edit3");
+    Edit8 = forms::FindControl<QLineEdit>(*this, "Edit8");
+    Label1 = forms::FindControl<QLabel>(*this, "Label1");
+    Label2 = forms::FindControl<QLabel>(*this, "Label2");
+    Label3 = forms::FindControl<QLabel>(*this, "Label3");
+    Label4 = forms::FindControl<QLabel>(*this, "Label4");
 
     connect(Button1, &QPushButton::clicked, this, &TDGrid1::Button1Click);
 }

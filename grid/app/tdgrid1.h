@@ -9,7 +9,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace forms {
-struct FormSpec;
+struct FormLayout;
 }
 
 class TDGrid1 : public QWidget {
@@ -18,7 +18,7 @@ public:
     explicit TDGrid1(QWidget* parent = nullptr);
 
     // The stored description the window is created from.
-    static const forms::FormSpec& Description();
+    static const forms::FormLayout& Description();
 
     QPushButton* Button1;  // "Calculate"
     QLineEdit* Edit1;      // hidden: latitude text of the second locator

@@ -4,14 +4,14 @@
 
 namespace forms {
 
-QFont WindowFont(const FontSpec& spec)
+QFont WindowFont(const FontStyle& style)
 {
     QFont font;
     font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("FreeSans"),
                                  QStringLiteral("sans-serif")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(spec.pixelHeight);
-    font.setBold(spec.bold);
+    font.setPixelSize(style.pixelHeight);
+    font.setBold(style.bold);
     return font;
 }
 

@@ -6,11 +6,11 @@
 
 namespace forms {
 
-struct FontSpec {
+struct FontStyle {
     int pixelHeight = 11;
     bool bold = false;
 };
 
-QFont WindowFont(const FontSpec& spec);
+QFont WindowFont(const FontStyle& style);
 
 }  // namespace forms

@@ -32,16 +32,16 @@ QColor ColourOf(const QWidget& widget, SystemColour colour)
 
 // Labels size themselves to their text; a word-wrapped one keeps its width (or that of its
 // widest word) and takes the height of its wrapped lines.
-void AutoSizeLabel(QLabel& label, const ControlSpec& spec)
+void AutoSizeLabel(QLabel& label, const ControlLayout& layout)
 {
-    if (!spec.wordWrap) {
+    if (!layout.wordWrap) {
         label.adjustSize();
         return;
     }
     label.setWordWrap(true);
-    int widest = spec.width;
+    int widest = layout.width;
     const QFontMetrics metrics(label.font());
-    for (const QString& word : spec.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QString& word : layout.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         widest = std::max(widest, metrics.horizontalAdvance(word) + 1);
     label.resize(widest, label.heightForWidth(widest));
 }
@@ -82,45 +82,45 @@ private:
     QMargins fittedFor_;
 };
 
-QWidget* CreateControl(QWidget& form, const ControlSpec& spec)
+QWidget* CreateControl(QWidget& form, const ControlLayout& layout)
 {
-    switch (spec.kind) {
+    switch (layout.kind) {
     case ControlKind::Label: {
-        auto* label = new QLabel(spec.text, &form);
+        auto* label = new QLabel(layout.text, &form);
         label->setTextFormat(Qt::PlainText);
         return label;
     }
     case ControlKind::Edit: {
-        auto* edit = spec.upperCase ? new UpperCaseEdit(&form) : new QLineEdit(&form);
-        edit->setText(spec.text);
+        auto* edit = layout.upperCase ? new UpperCaseEdit(&form) : new QLineEdit(&form);
+        edit->setText(layout.text);
         return edit;
     }
     case ControlKind::Button: {
-        auto* button = new QPushButton(spec.text, &form);
+        auto* button = new QPushButton(layout.text, &form);
         button->setAutoDefault(false);  // Enter in a field starts nothing
         button->setDefault(false);
         return button;
     }
     case ControlKind::ListBox:
-        return new ListBox(spec.itemHeight, &form);
+        return new ListBox(layout.itemHeight, &form);
     }
     return nullptr;
 }
 
 }  // namespace
 
-void BuildForm(QWidget& form, const FormSpec& spec)
+void BuildForm(QWidget& form, const FormLayout& layout)
 {
-    form.setObjectName(QString::fromLatin1(spec.name));
-    form.setWindowTitle(spec.caption);
-    form.setFont(WindowFont(spec.font));
+    form.setObjectName(QString::fromLatin1(layout.name));
+    form.setWindowTitle(layout.caption);
+    form.setFont(WindowFont(layout.font));
     QPalette palette = form.palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));  // clBtnFace
     form.setPalette(palette);
     form.setAutoFillBackground(true);
 
     std::map<int, QWidget*> byTabOrder;
-    for (const ControlSpec& c : spec.controls) {
+    for (const ControlLayout& c : layout.controls) {
         QWidget* control = CreateControl(form, c);
         control->setObjectName(QString::fromLatin1(c.name));
         control->setFont(WindowFont(c.font));
@@ -154,9 +154,9 @@ void BuildForm(QWidget& form, const FormSpec& spec)
         previous = control;
     }
 
-    form.move(spec.left, spec.top);
-    form.resize(spec.width, spec.height);
-    form.installEventFilter(new OuterGeometryKeeper(form, QRect(spec.left, spec.top, spec.width, spec.height)));
+    form.move(layout.left, layout.top);
+    form.resize(layout.width, layout.height);
+    form.installEventFilter(new OuterGeometryKeeper(form, QRect(layout.left, layout.top, layout.width, layout.height)));
 }
 
 }  // namespace forms

@@ -4,11 +4,10 @@
 // tab order and flags. BuildForm creates the controls from it.
 
 #include <QString>
+#include <QWidget>
 #include <vector>
 
 #include "fonts.h"
-
-class QWidget;
 
 namespace forms {
 
@@ -21,13 +20,13 @@ enum class SystemColour {
     InfoBk,   // pale background of tooltips: the ToolTipBase role
 };
 
-struct ControlSpec {
+struct ControlLayout {
     const char* name;
     ControlKind kind;
     int left, top, width, height;
     int tabOrder;  // -1: not in the tab order (labels)
     QString text;
-    FontSpec font{};
+    FontStyle font{};
     bool visible = true;
     bool upperCase = false;    // edit fields: typed letters become capitals
     bool wordWrap = false;     // labels: wrap within the width, height follows the text
@@ -37,18 +36,27 @@ struct ControlSpec {
     QString accessibleDescription{};  // and what it adds when asked for more
 };
 
-struct FormSpec {
+struct FormLayout {
     const char* name;
     QString caption;
     int left, top, width, height;  // outer size, frame included
-    FontSpec font{};
-    std::vector<ControlSpec> controls;
+    FontStyle font{};
+    std::vector<ControlLayout> controls;
 };
 
 // Creates the controls as children of `form`, named as described, and sets the form's
 // caption, font, colour, position and size. The described size is the outer one, frame
 // included: the client area is fitted to it whenever the window system reports a new frame
 // (it decorates a window only after it is shown), and left alone otherwise.
-void BuildForm(QWidget& form, const FormSpec& spec);
+void BuildForm(QWidget& form, const FormLayout& layout);
+
+// The control of that name and kind among the form's own controls.
+template <class Control>
+Control* FindControl(const QWidget& form, const char* name)
+{
+    auto* control = form.findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(control);
+    return control;
+}
 
 }  // namespace forms

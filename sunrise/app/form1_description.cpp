@@ -7,40 +7,40 @@
 namespace {
 
 using forms::ControlKind;
-using forms::ControlSpec;
+using forms::ControlLayout;
 using forms::SystemColour;
 
-constexpr forms::FontSpec kBold11{11, true};
+constexpr forms::FontStyle kBold11{11, true};
 
-ControlSpec Label(const char* name, int left, int top, int width, int height, const char* text,
-                  forms::FontSpec font = {})
+ControlLayout Label(const char* name, int left, int top, int width, int height, const char* text,
+                  forms::FontStyle font = {})
 {
     return {name, ControlKind::Label, left, top, width, height, -1, QString::fromLatin1(text), font};
 }
 
-ControlSpec Edit(const char* name, int left, int top, int width, int tabOrder, const char* text,
+ControlLayout Edit(const char* name, int left, int top, int width, int tabOrder, const char* text,
                  const char* accessibleName, bool visible = true)
 {
-    ControlSpec spec{name, ControlKind::Edit, left, top, width, 21, tabOrder, QString::fromLatin1(text)};
-    spec.visible = visible;
-    spec.accessibleName = QString::fromLatin1(accessibleName);
-    return spec;
+    ControlLayout layout{name, ControlKind::Edit, left, top, width, 21, tabOrder, QString::fromLatin1(text)};
+    layout.visible = visible;
+    layout.accessibleName = QString::fromLatin1(accessibleName);
+    return layout;
 }
 
-forms::FormSpec MakeDescription()
+forms::FormLayout MakeDescription()
 {
-    forms::FormSpec form{"Form1", QStringLiteral("Tirvane Sunrise/Sunset"), 99, 144, 492, 472, {}, {}};
+    forms::FormLayout form{"Form1", QStringLiteral("Tirvane Sunrise/Sunset"), 99, 144, 492, 472, {}, {}};
 
-    ControlSpec header1 = Label(
+    ControlLayout header1 = Label(
         "Label8", 40, 80, 372, 13,
         "Sunrise     Sunset        Date           Sunrise       Sunset       Day#", kBold11);
     header1.colour = SystemColour::BtnFace;
 
-    ControlSpec button1{"Button1", ControlKind::Button, -32, 120, 73, 25, 5, QStringLiteral("Button1")};
+    ControlLayout button1{"Button1", ControlKind::Button, -32, 120, 73, 25, 5, QStringLiteral("Button1")};
     button1.visible = false;
-    ControlSpec button2{"Button2", ControlKind::Button, 320, 8, 57, 41, 6, QStringLiteral("Calculate")};
+    ControlLayout button2{"Button2", ControlKind::Button, 320, 8, 57, 41, 6, QStringLiteral("Calculate")};
 
-    ControlSpec list{"ListBox1", ControlKind::ListBox, 24, 128, 433, 273, 10, {}, {13, true}};
+    ControlLayout list{"ListBox1", ControlKind::ListBox, 24, 128, 433, 273, 10, {}, {13, true}};
     list.colour = SystemColour::InfoBk;
     list.itemHeight = 16;
     list.accessibleName = QStringLiteral("Sunrise and sunset table");
@@ -80,8 +80,8 @@ forms::FormSpec MakeDescription()
 
 }  // namespace
 
-const forms::FormSpec& TForm1::Description()
+const forms::FormLayout& TForm1::Description()
 {
-    static const forms::FormSpec description = MakeDescription();
+    static const forms::FormLayout description = MakeDescription();
     return description;
 }

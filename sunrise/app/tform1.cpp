@@ -12,14 +12,6 @@
 
 namespace {
 
-template <class Control>
-Control* Find(const QWidget& form, const char* name)
-{
-    auto* control = form.findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-    Q_ASSERT(control);
-    return control;
-}
-
 std::string TextOf(const QLineEdit* edit)
 {
     return edit->text().toStdString();
@@ -30,30 +22,30 @@ std::string TextOf(const QLineEdit* edit)
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     forms::BuildForm(*this, Description());
-    Edit1 = Find<QLineEdit>(*this, "Edit1");
-    Edit2 = Find<QLineEdit>(*this, "Edit2");
-    Edit3 = Find<QLineEdit>(*this, "Edit3");
-    Edit4 = Find<QLineEdit>(*this, "Edit4");
-    Edit5 = Find<QLineEdit>(*this, "Edit5");
-    Button1 = Find<QPushButton>(*this, "Button1");
-    Button2 = Find<QPushButton>(*this, "Button2");
-    Edit9 = Find<QLineEdit>(*this, "Edit9");
-    Edit10 = Find<QLineEdit>(*this, "Edit10");
-    Edit11 = Find<QLineEdit>(*this, "Edit11");
-    Label1 = Find<QLabel>(*this, "Label1");
-    Label2 = Find<QLabel>(*this, "Label2");
-    Label3 = Find<QLabel>(*this, "Label3");
-    Label4 = Find<QLabel>(*this, "Label4");
-    Label5 = Find<QLabel>(*this, "Label5");
-    Label6 = Find<QLabel>(*this, "Label6");
-    Label7 = Find<QLabel>(*this, "Label7");
-    Label8 = Find<QLabel>(*this, "Label8");
-    Label9 = Find<QLabel>(*this, "Label9");
-    Label10 = Find<QLabel>(*this, "Label10");
-    Label11 = Find<QLabel>(*this, "Label11");
-    Label12 = Find<QLabel>(*this, "Label12");
-    Label13 = Find<QLabel>(*this, "Label13");
-    ListBox1 = Find<forms::ListBox>(*this, "ListBox1");
+    Edit1 = forms::FindControl<QLineEdit>(*this, "Edit1");
+    Edit2 = forms::FindControl<QLineEdit>(*this, "Edit2");
+    Edit3 = forms::FindControl<QLineEdit>(*this, "Edit3");
+    Edit4 = forms::FindControl<QLineEdit>(*this, "Edit4");
+    Edit5 = forms::FindControl<QLineEdit>(*this, "Edit5");
+    Button1 = forms::FindControl<QPushButton>(*this, "Button1");
+    Button2 = forms::FindControl<QPushButton>(*this, "Button2");
+    Edit9 = forms::FindControl<QLineEdit>(*this, "Edit9");
+    Edit10 = forms::FindControl<QLineEdit>(*this, "Edit10");
+    Edit11 = forms::FindControl<QLineEdit>(*this, "Edit11");
+    Label1 = forms::FindControl<QLabel>(*this, "Label1");
+    Label2 = forms::FindControl<QLabel>(*this, "Label2");
+    Label3 = forms::FindControl<QLabel>(*this, "Label3");
+    Label4 = forms::FindControl<QLabel>(*this, "Label4");
+    Label5 = forms::FindControl<QLabel>(*this, "Label5");
+    Label6 = forms::FindControl<QLabel>(*this, "Label6");
+    Label7 = forms::FindControl<QLabel>(*this, "Label7");
+    Label8 = forms::FindControl<QLabel>(*this, "Label8");
+    Label9 = forms::FindControl<QLabel>(*this, "Label9");
+    Label10 = forms::FindControl<QLabel>(*this, "Label10");
+    Label11 = forms::FindControl<QLabel>(*this, "Label11");
+    Label12 = forms::FindControl<QLabel>(*this, "Label12");
+    Label13 = forms::FindControl<QLabel>(*this, "Label13");
+    ListBox1 = forms::FindControl<forms::ListBox>(*this, "ListBox1");
 
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 }

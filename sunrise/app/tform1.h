@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace forms {
 class ListBox;
-struct FormSpec;
+struct FormLayout;
 }  // namespace forms
 
 class TForm1 : public QWidget {
@@ -19,7 +19,7 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
 
     // The stored description the window is created from.
-    static const forms::FormSpec& Description();
+    static const forms::FormLayout& Description();
 
     QLineEdit* Edit1;  // station A longitude
     QLineEdit* Edit2;  // station A latitude

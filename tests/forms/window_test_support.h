@@ -3,6 +3,7 @@
 // real modal box answered by a timer, and the Tab walk.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
@@ -59,6 +60,15 @@ inline void AnswerNextModalBox(ModalBoxSeen& seen)
         seen.format = box->textFormat();
         box->button(QMessageBox::Ok)->click();
     });
+}
+
+// Replaces a field's text by typing, as a user would.
+inline void TypeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
 }
 
 // The object names met when Tab is pressed `steps` times from `start`.

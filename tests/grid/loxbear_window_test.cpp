@@ -18,13 +18,6 @@ class LoxbearWindowTest : public QObject {
 
     std::unique_ptr<TDGrid1> form;
 
-    void Type(QLineEdit* edit, const QString& text)
-    {
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-
     void Calculate() { QTest::mouseClick(form->Button1, Qt::LeftButton); }
 
     QStringList Hidden() const
@@ -83,7 +76,7 @@ private slots:
 
     void typedLettersBecomeCapitals()
     {
-        Type(form->Edit4, QStringLiteral("em13na"));
+        windowtest::TypeInto(form->Edit4, QStringLiteral("em13na"));
         QCOMPARE(form->Edit4->text(), QStringLiteral("EM13NA"));
         Calculate();
         QCOMPARE(form->Edit3->text(), QStringLiteral("41"));
@@ -102,8 +95,8 @@ private slots:
     void sameLocatorInBothFields()
     {
         QFETCH(QString, locator);
-        Type(form->Edit4, locator);
-        Type(form->Edit7, locator);
+        windowtest::TypeInto(form->Edit4, locator);
+        windowtest::TypeInto(form->Edit7, locator);
         Calculate();
         QFETCH(QString, bearing);
         QFETCH(QString, distance);
@@ -114,7 +107,7 @@ private slots:
     void firstLocatorTooLong()
     {
         Calculate();
-        Type(form->Edit4, QStringLiteral("em13nax"));
+        windowtest::TypeInto(form->Edit4, QStringLiteral("em13nax"));
         Calculate();
         QCOMPARE(form->Edit4->text(), QStringLiteral("too long!"));  // as written, not capitals
         QCOMPARE(form->Edit7->text(), QStringLiteral("JO01UB"));
@@ -129,8 +122,8 @@ private slots:
 
     void secondLocatorTooLong()
     {
-        Type(form->Edit4, QStringLiteral("JO01UB"));
-        Type(form->Edit7, QStringLiteral("JO01UBX"));
+        windowtest::TypeInto(form->Edit4, QStringLiteral("JO01UB"));
+        windowtest::TypeInto(form->Edit7, QStringLiteral("JO01UBX"));
         Calculate();
         QCOMPARE(form->Edit4->text(), QStringLiteral("JO01UB"));
         QCOMPARE(form->Edit7->text(), QStringLiteral("too long!"));
@@ -143,8 +136,8 @@ private slots:
     {
         Calculate();
         CapturedErrors errors;
-        Type(form->Edit4, QStringLiteral("CR09TX"));
-        Type(form->Edit7, QStringLiteral("LA00TA"));
+        windowtest::TypeInto(form->Edit4, QStringLiteral("CR09TX"));
+        windowtest::TypeInto(form->Edit7, QStringLiteral("LA00TA"));
         Calculate();
         QCOMPARE(errors.shown,
                  QStringList{QStringLiteral("Tirvane Grid to Grid|Floating point division by zero.")});
@@ -152,8 +145,8 @@ private slots:
         QCOMPARE(form->Edit8->text(), QStringLiteral("7744"));
         QCOMPARE(Hidden(), (QStringList{"89.980", "138.380", "-89.980", "-41.625"}));  // written before the fault
         // After OK the window works as before.
-        Type(form->Edit4, QStringLiteral("JO01UB"));
-        Type(form->Edit7, QStringLiteral("EM13NA"));
+        windowtest::TypeInto(form->Edit4, QStringLiteral("JO01UB"));
+        windowtest::TypeInto(form->Edit7, QStringLiteral("EM13NA"));
         Calculate();
         QCOMPARE(form->Edit3->text(), QStringLiteral("298"));
         QCOMPARE(form->Edit8->text(), QStringLiteral("7745"));
@@ -163,7 +156,7 @@ private slots:
     void charactersCountByTheirSingleByteCodes()
     {
         // The euro sign is byte 128 in the single-byte code page.
-        Type(form->Edit7, QStringLiteral("JO01U"));
+        windowtest::TypeInto(form->Edit7, QStringLiteral("JO01U"));
         QTest::sendKeyEvent(QTest::Click, form->Edit7, Qt::Key_unknown, QStringLiteral("\u20AC"), Qt::NoModifier);
         Calculate();
         const auto centre = grid::DecodeLocator("JO01U\x80");

@@ -21,13 +21,6 @@ class AlmanorCommaTest : public QObject {
 
     std::unique_ptr<TForm1> form;
 
-    void Type(QLineEdit* edit, const QString& text)
-    {
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-
 private slots:
     void init()
     {
@@ -55,10 +48,10 @@ private slots:
     void commaTextsGiveTheSameTable()
     {
         CapturedErrors errors;
-        Type(form->Edit1, QStringLiteral("96,892"));
-        Type(form->Edit2, QStringLiteral("33,01"));
-        Type(form->Edit10, QStringLiteral("176,5"));
-        Type(form->Edit11, QStringLiteral("-43,83"));
+        windowtest::TypeInto(form->Edit1, QStringLiteral("96,892"));
+        windowtest::TypeInto(form->Edit2, QStringLiteral("33,01"));
+        windowtest::TypeInto(form->Edit10, QStringLiteral("176,5"));
+        windowtest::TypeInto(form->Edit11, QStringLiteral("-43,83"));
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         QVERIFY(errors.shown.isEmpty());
         QStringList expected;

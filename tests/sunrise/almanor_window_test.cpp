@@ -35,13 +35,6 @@ class AlmanorWindowTest : public QObject {
 
     std::unique_ptr<TForm1> form;
 
-    void Type(QLineEdit* edit, const QString& text)
-    {
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-
 private slots:
     void init()
     {
@@ -113,13 +106,13 @@ private slots:
     {
         CapturedErrors errors;
         QTest::mouseClick(form->Button2, Qt::LeftButton);
-        Type(form->Edit2, QStringLiteral("abc"));
+        windowtest::TypeInto(form->Edit2, QStringLiteral("abc"));
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         QCOMPARE(errors.shown, QStringList{QStringLiteral("Sunrise/Sunset|'abc' is not a valid floating point value.")});
         QCOMPARE(form->ListBox1->count(), 32);
         QCOMPARE(form->Edit3->text(), QStringLiteral("77"));
         // After OK the window works as before.
-        Type(form->Edit2, QStringLiteral("33.01"));
+        windowtest::TypeInto(form->Edit2, QStringLiteral("33.01"));
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         QCOMPARE(errors.shown.size(), 1);
         QCOMPARE(form->ListBox1->Lines(), CoreRows(kDefaults));
@@ -128,9 +121,9 @@ private slots:
     void firstFailingFieldInReadingOrderIsReported()
     {
         CapturedErrors errors;
-        Type(form->Edit11, QStringLiteral("south"));  // read fourth
-        Type(form->Edit10, QStringLiteral("east"));   // read second
-        Type(form->Edit5, QStringLiteral("x"));
+        windowtest::TypeInto(form->Edit11, QStringLiteral("south"));  // read fourth
+        windowtest::TypeInto(form->Edit10, QStringLiteral("east"));   // read second
+        windowtest::TypeInto(form->Edit5, QStringLiteral("x"));
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         QCOMPARE(errors.shown, QStringList{QStringLiteral("Sunrise/Sunset|'east' is not a valid floating point value.")});
     }
@@ -138,7 +131,7 @@ private slots:
     void emptyYear()
     {
         CapturedErrors errors;
-        Type(form->Edit9, QString());
+        windowtest::TypeInto(form->Edit9, QString());
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         QCOMPARE(errors.shown, QStringList{QStringLiteral("Sunrise/Sunset|'' is not a valid integer value.")});
         QCOMPARE(form->ListBox1->count(), 0);
@@ -148,7 +141,7 @@ private slots:
     void coordinateBeyondTheDoubleRange()
     {
         CapturedErrors errors;
-        Type(form->Edit1, QStringLiteral("1E400"));
+        windowtest::TypeInto(form->Edit1, QStringLiteral("1E400"));
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         QCOMPARE(errors.shown, QStringList{QStringLiteral("Sunrise/Sunset|Floating point overflow.")});
     }
@@ -156,9 +149,9 @@ private slots:
     void faultInTheMiddleOfARunKeepsTheRowsBeforeIt()
     {
         CapturedErrors errors;
-        Type(form->Edit2, QStringLiteral("66.98"));
-        Type(form->Edit4, QStringLiteral("12"));
-        Type(form->Edit5, QStringLiteral("1"));
+        windowtest::TypeInto(form->Edit2, QStringLiteral("66.98"));
+        windowtest::TypeInto(form->Edit4, QStringLiteral("12"));
+        windowtest::TypeInto(form->Edit5, QStringLiteral("1"));
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         QCOMPARE(errors.shown, QStringList{QStringLiteral("Sunrise/Sunset|Invalid floating point operation.")});
         QCOMPARE(form->ListBox1->count(), 6);
@@ -169,12 +162,12 @@ private slots:
     void polarStopIsQuiet()
     {
         CapturedErrors errors;
-        Type(form->Edit2, QStringLiteral("67"));
-        Type(form->Edit1, QStringLiteral("0"));
-        Type(form->Edit11, QStringLiteral("33.01"));
-        Type(form->Edit10, QStringLiteral("96.892"));
-        Type(form->Edit4, QStringLiteral("12"));
-        Type(form->Edit5, QStringLiteral("1"));
+        windowtest::TypeInto(form->Edit2, QStringLiteral("67"));
+        windowtest::TypeInto(form->Edit1, QStringLiteral("0"));
+        windowtest::TypeInto(form->Edit11, QStringLiteral("33.01"));
+        windowtest::TypeInto(form->Edit10, QStringLiteral("96.892"));
+        windowtest::TypeInto(form->Edit4, QStringLiteral("12"));
+        windowtest::TypeInto(form->Edit5, QStringLiteral("1"));
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         QVERIFY(errors.shown.isEmpty());
         QCOMPARE(form->ListBox1->count(), 6);
@@ -204,7 +197,7 @@ private slots:
         // The application's own box: caption, stop icon, one OK button, modal, plain text.
         forms::Application::Instance().SetErrorPresenter({});
         windowtest::ModalBoxSeen seen;
-        Type(form->Edit1, QStringLiteral("<b>abc</b>"));
+        windowtest::TypeInto(form->Edit1, QStringLiteral("<b>abc</b>"));
         windowtest::AnswerNextModalBox(seen);
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         QCOMPARE(seen.caption, QStringLiteral("Sunrise/Sunset"));

@@ -96,6 +96,7 @@ private slots:
         QVERIFY(rows.last().startsWith(QStringLiteral("1237          0039          3/18  ")));
         QVERIFY(rows.last().endsWith(QStringLiteral("             77")));
         QCOMPARE(form->Edit3->text(), QStringLiteral("77"));
+        QCOMPARE(form->ListBox1->visualItemRect(form->ListBox1->item(0)).height(), 16);  // item height
         QVERIFY(errors.shown.isEmpty());
         // A second Calculate replaces the table rather than adding to it.
         QTest::mouseClick(form->Button2, Qt::LeftButton);

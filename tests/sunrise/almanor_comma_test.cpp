@@ -12,7 +12,7 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/regional_settings.h"
 #include "sunrise/app/tform1.h"
-#include "sunrise/core/sun_table.h"
+#include "core_rows.h"
 
 using windowtest::CapturedErrors;
 
@@ -54,11 +54,7 @@ private slots:
         windowtest::TypeInto(form->Edit11, QStringLiteral("-43,83"));
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         QVERIFY(errors.shown.isEmpty());
-        QStringList expected;
-        sunrise::RunSunTable({{33.01, 96.892}, {-43.83, 176.5}, 15, 2, 2002},
-                             {[&](const std::string& row) { expected << QString::fromStdString(row); },
-                              [](std::int32_t) {}});
-        QCOMPARE(form->ListBox1->Lines(), expected);
+        QCOMPARE(form->ListBox1->Lines(), windowtest::CoreRows(windowtest::kDefaultTableInput));
         QCOMPARE(form->Edit3->text(), QStringLiteral("77"));
     }
 

@@ -10,24 +10,14 @@
 #include "../forms/window_test_support.h"
 #include "platform/forms/list_box.h"
 #include "sunrise/app/tform1.h"
-#include "sunrise/core/row_text.h"
-#include "sunrise/core/sun_table.h"
+#include "core_rows.h"
 
 using windowtest::CapturedErrors;
 
+using windowtest::CoreRows;
+
 namespace {
-
-// The rows the core gives for the default inputs, for comparison with what the list shows.
-QStringList CoreRows(const sunrise::SunTableInput& input)
-{
-    QStringList rows;
-    sunrise::RunSunTable(input, {[&](const std::string& row) { rows << QString::fromStdString(row); },
-                                 [](std::int32_t) {}});
-    return rows;
-}
-
-const sunrise::SunTableInput kDefaults{{33.01, 96.892}, {-43.83, 176.5}, 15, 2, 2002};
-
+const sunrise::SunTableInput& kDefaults = windowtest::kDefaultTableInput;
 }  // namespace
 
 class AlmanorWindowTest : public QObject {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ Sample RunOnce(const std::string& program)
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s did not start and quit cleanly (status %d)\n", program.c_str(), status);
+        std::exit(1);
+    }
     return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
 }
 
@@ -52,25 +57,26 @@ int main(int argc, char** argv)
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
-    double baseTime = 0;
-    double baseMemory = 0;
+    const int programs = argc - 2;
+    std::vector<std::vector<double>> times(static_cast<std::size_t>(programs));
+    std::vector<std::vector<long>> memory(static_cast<std::size_t>(programs));
+    for (int p = 0; p < programs; ++p)
+        RunOnce(argv[p + 2]);  // warm the caches once
+    // Interleaved, so that a slow spell of the machine falls on every program alike.
+    for (int i = 0; i < runs; ++i)
+        for (int p = 0; p < programs; ++p) {
+            const Sample s = RunOnce(argv[p + 2]);
+            times[static_cast<std::size_t>(p)].push_back(s.milliseconds);
+            memory[static_cast<std::size_t>(p)].push_back(s.peakKilobytes);
+        }
     std::printf("%-28s %12s %14s %10s %10s\n", "program", "start-up ms", "peak memory KB", "time x", "memory x");
-    for (int p = 2; p < argc; ++p) {
-        RunOnce(argv[p]);  // warm the caches once
-        std::vector<double> times;
-        std::vector<long> memory;
-        for (int i = 0; i < runs; ++i) {
-            const Sample s = RunOnce(argv[p]);
-            times.push_back(s.milliseconds);
-            memory.push_back(s.peakKilobytes);
-        }
-        const double t = Median(times);
-        const double m = static_cast<double>(Median(memory));
-        if (p == 2) {
-            baseTime = t;
-            baseMemory = m;
-        }
-        const std::string name = std::string(argv[p]).substr(std::string(argv[p]).find_last_of('/') + 1);
+    const double baseTime = Median(times[0]);
+    const double baseMemory = static_cast<double>(Median(memory[0]));
+    for (int p = 0; p < programs; ++p) {
+        const double t = Median(times[static_cast<std::size_t>(p)]);
+        const double m = static_cast<double>(Median(memory[static_cast<std::size_t>(p)]));
+        const std::string path(argv[p + 2]);
+        const std::string name = path.substr(path.find_last_of('/') + 1);
         std::printf("%-28s %12.1f %14.0f %10.2f %10.2f\n", name.c_str(), t, m, t / baseTime, m / baseMemory);
     }
     return 0;

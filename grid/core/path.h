@@ -5,14 +5,15 @@
 // arctangent with a sign correction. Faults (EZeroDivide, EInvalidOp) propagate.
 
 #include "locator.h"
+#include "platform/runtime/extended.h"
 
 namespace grid {
 
 // pi / 180 rounded to the nearest double (bit pattern 3F91DF46A2529D39).
 inline constexpr double DegToRad = 0.017453292519943295;
-inline constexpr long double Pi = 0xc.90fdaa22168c235p-2L;      // pi to a 64-bit significand
-inline constexpr long double HalfPi = 0xc.90fdaa22168c235p-3L;  // pi / 2 likewise
-inline constexpr long double EarthRadiusKm = 6356.775L;
+inline constexpr runtime::Extended Pi = 0xc.90fdaa22168c235p-2L;      // pi to a 64-bit significand
+inline constexpr runtime::Extended HalfPi = 0xc.90fdaa22168c235p-3L;  // pi / 2 likewise
+inline constexpr runtime::Extended EarthRadiusKm = 6356.775L;
 
 struct PathResult {
     double bearing = 0;   // whole degrees, 0 to 360 (both ends possible)

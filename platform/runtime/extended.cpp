@@ -13,62 +13,62 @@ constexpr Extended kTrigLimit = 0x1p63L;
 
 Extended Sin(Extended x)
 {
-    if (!(std::fabs(x) < kTrigLimit))
+    if (!(std::fabs(Wide(x)) < Wide(kTrigLimit)))
         return 0;
-    return std::sin(x);
+    return std::sin(Wide(x));
 }
 
 Extended Cos(Extended x)
 {
-    if (!(std::fabs(x) < kTrigLimit))
+    if (!(std::fabs(Wide(x)) < Wide(kTrigLimit)))
         return 0;
-    return std::cos(x);
+    return std::cos(Wide(x));
 }
 
 Extended Tan(Extended x)
 {
-    if (!(std::fabs(x) < kTrigLimit))
+    if (!(std::fabs(Wide(x)) < Wide(kTrigLimit)))
         throw EInvalidOp();
-    return std::tan(x);
+    return std::tan(Wide(x));
 }
 
 Extended ArcTan(Extended x)
 {
-    if (std::isnan(x))
+    if (std::isnan(Wide(x)))
         throw EInvalidOp();
-    return std::atan(x);
+    return std::atan(Wide(x));
 }
 
 Extended Sqrt(Extended x)
 {
     if (!(x >= 0))
         throw EInvalidOp();
-    return std::sqrt(x);
+    return std::sqrt(Wide(x));
 }
 
 Extended Divide(Extended dividend, Extended divisor)
 {
     if (divisor == 0) {
-        if (dividend == 0 || std::isnan(dividend))
+        if (dividend == 0 || std::isnan(Wide(dividend)))
             throw EInvalidOp();
         throw EZeroDivide();
     }
     const Extended quotient = dividend / divisor;
-    if (std::isnan(quotient))
+    if (std::isnan(Wide(quotient)))
         throw EInvalidOp();
-    if (std::isinf(quotient))
+    if (std::isinf(Wide(quotient)))
         throw EOverflow();
     return quotient;
 }
 
 Extended Int(Extended x)
 {
-    return std::trunc(x);
+    return std::trunc(Wide(x));
 }
 
 double StoreDouble(Extended x)
 {
-    if (std::isnan(x))
+    if (std::isnan(Wide(x)))
         throw EInvalidOp();
     const double stored = static_cast<double>(x);
     if (std::isinf(stored))

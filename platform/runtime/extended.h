@@ -10,12 +10,25 @@
 #include <cstdint>
 #include <limits>
 
+#if !(defined(__x86_64__) || defined(__i386__))
+#include "emulated_extended.h"
+#endif
+
 namespace runtime {
 
+#if defined(__x86_64__) || defined(__i386__)
+// On x86, long double is the x87 extended format itself.
 using Extended = long double;
+#endif
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "Extended must have a 64-bit significand (x87 extended format)");
 static_assert(std::numeric_limits<double>::is_iec559, "double must be IEEE binary64");
+
+// The value as the platform's widest float, for the C library's routines.
+constexpr long double Wide(Extended x)
+{
+    return static_cast<long double>(x);
+}
 
 // Sine and cosine; an argument of magnitude 2^63 or more gives 0.
 Extended Sin(Extended x);

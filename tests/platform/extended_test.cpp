@@ -13,7 +13,7 @@ namespace {
 using namespace runtime;
 
 constexpr Extended kTwoTo63 = 0x1p63L;
-const Extended kJustBelowTwoTo63 = std::nextafter(kTwoTo63, Extended(0));
+constexpr Extended kJustBelowTwoTo63 = 0x1p63L - 1;  // the next value down with 64 bits
 
 template <class Fault, class F>
 void ExpectFault(F&& f, const char* message)
@@ -29,19 +29,21 @@ void ExpectFault(F&& f, const char* message)
 TEST(Extended, HasA64BitSignificandThatPlainArithmeticKeeps)
 {
     const Extended one = 1;
-    EXPECT_NE(one + 0x1p-63L, one);   // would vanish in double
-    EXPECT_EQ(one + 0x1p-64L, one);   // ties to even at the 64th bit
+    EXPECT_FALSE(one + 0x1p-63L == one);               // would vanish in double
+    EXPECT_TRUE(one + 0x1p-64L == one);                // ties to even at the 64th bit
+    EXPECT_TRUE(one + 0x1p-64L + 0x1p-64L == one);     // each step rounds
+    EXPECT_TRUE(one + 0x1p-63L + 0x1p-64L == one + 0x1p-62L);  // a tie, up to the even one
 }
 
 TEST(Extended, SineAndCosineAreZeroFromTwoToThe63)
 {
     for (Extended x : {kTwoTo63, -kTwoTo63, Extended(1e300L), Extended(-1e4000L)}) {
-        EXPECT_EQ(Sin(x), 0) << static_cast<double>(x);
-        EXPECT_EQ(Cos(x), 0) << static_cast<double>(x);
+        EXPECT_TRUE(Sin(x) == 0) << static_cast<double>(x);
+        EXPECT_TRUE(Cos(x) == 0) << static_cast<double>(x);
     }
-    EXPECT_EQ(Sin(kJustBelowTwoTo63), std::sin(kJustBelowTwoTo63));
-    EXPECT_NE(Sin(kJustBelowTwoTo63), 0);
-    EXPECT_EQ(Cos(0), 1);
+    EXPECT_TRUE(Sin(kJustBelowTwoTo63) == Extended(std::sin(Wide(kJustBelowTwoTo63))));
+    EXPECT_FALSE(Sin(kJustBelowTwoTo63) == 0);
+    EXPECT_TRUE(Cos(0) == 1);
     EXPECT_NEAR(static_cast<double>(Sin(0.5L)), 0.479425538604203, 1e-15);
 }
 
@@ -49,18 +51,18 @@ TEST(Extended, TangentFaultsFromTwoToThe63)
 {
     ExpectFault<EInvalidOp>([] { Tan(kTwoTo63); }, "Invalid floating point operation");
     ExpectFault<EInvalidOp>([] { Tan(-1e300L); }, "Invalid floating point operation");
-    EXPECT_TRUE(std::isfinite(Tan(kJustBelowTwoTo63)));
+    EXPECT_TRUE(std::isfinite(Wide(Tan(kJustBelowTwoTo63))));
     // No special case near a quarter turn: the tangent just past it is large and negative.
-    EXPECT_LT(Tan(1.5708L), -1e4L);
+    EXPECT_LT(static_cast<double>(Tan(1.5708L)), -1e4);
 }
 
 TEST(Extended, SquareRootOfANegativeIsAnInvalidOperation)
 {
     ExpectFault<EInvalidOp>([] { Sqrt(-1); }, "Invalid floating point operation");
     ExpectFault<EInvalidOp>([] { Sqrt(-0x1p-16000L); }, "Invalid floating point operation");
-    EXPECT_EQ(Sqrt(4), 2);
-    EXPECT_EQ(Sqrt(0), 0);
-    EXPECT_EQ(Sqrt(-0.0L), 0);  // negative zero is not below zero
+    EXPECT_TRUE(Sqrt(4) == 2);
+    EXPECT_TRUE(Sqrt(0) == 0);
+    EXPECT_TRUE(Sqrt(-0.0L) == 0);  // negative zero is not below zero
 }
 
 TEST(Extended, DivisionFaults)
@@ -69,29 +71,30 @@ TEST(Extended, DivisionFaults)
     ExpectFault<EZeroDivide>([] { Divide(-3, -0.0L); }, "Floating point division by zero");
     ExpectFault<EInvalidOp>([] { Divide(0, 0); }, "Invalid floating point operation");
     ExpectFault<EOverflow>([] { Divide(LDBL_MAX, 0.5L); }, "Floating point overflow");
-    EXPECT_EQ(Divide(1, 4), 0.25L);
-    EXPECT_EQ(Divide(0, 5), 0);
+    EXPECT_TRUE(Divide(1, 4) == 0.25L);
+    EXPECT_TRUE(Divide(0, 5) == 0);
 }
 
 TEST(Extended, ArcTangent)
 {
-    EXPECT_EQ(ArcTan(0), 0);
+    EXPECT_TRUE(ArcTan(0) == 0);
     EXPECT_NEAR(static_cast<double>(ArcTan(1)), 0.785398163397448, 1e-15);
     EXPECT_NEAR(static_cast<double>(ArcTan(1e4000L)), 1.5707963267948966, 1e-15);
 }
 
 TEST(Extended, IntTruncatesTowardZeroAndStaysFloatingPoint)
 {
-    EXPECT_EQ(Int(2.7L), 2);
-    EXPECT_EQ(Int(-2.7L), -2);
-    EXPECT_EQ(Int(1e30L), 1e30L);  // far beyond any integer type
-    EXPECT_EQ(Int(-0.5L), 0);
+    EXPECT_TRUE(Int(2.7L) == 2);
+    EXPECT_TRUE(Int(-2.7L) == -2);
+    EXPECT_TRUE(Int(1e30L) == 1e30L);  // far beyond any integer type
+    EXPECT_TRUE(Int(-0.5L) == 0);
 }
 
 TEST(Extended, StoreToDoubleOverflowsOnlyBeyondTheDoubleRange)
 {
     const Extended max = DBL_MAX;
     const Extended halfUlp = 0x1p970L;  // half the spacing of doubles at DBL_MAX
+    // (DBL_MAX + halfUlp / 2 needs 55 bits: held exactly with 64.)
     EXPECT_EQ(StoreDouble(max), DBL_MAX);
     EXPECT_EQ(StoreDouble(-max), -DBL_MAX);
     EXPECT_EQ(StoreDouble(max + halfUlp / 2), DBL_MAX);  // rounds back down: no fault

@@ -112,10 +112,8 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    forms::Application application("accessibility-test");
-    application.SetTitle(QStringLiteral("Sunrise/Sunset"));
-    AccessibilityTest test;
-    return QTest::qExec(&test, argc, argv);
+    return windowtest::RunWindowTests<AccessibilityTest>("accessibility-test", QStringLiteral("Sunrise/Sunset"),
+        argc, argv, windowtest::ErrorBox::Real);
 }
 
 #include "accessibility_test.moc"

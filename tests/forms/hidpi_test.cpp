@@ -52,11 +52,8 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    forms::Application application("hidpi-test");
-    application.SetTitle(QStringLiteral("Sunrise/Sunset"));
-    application.SetErrorPresenter(windowtest::UnexpectedError);
-    HiDpiTest test;
-    return QTest::qExec(&test, argc, argv);
+    return windowtest::RunWindowTests<HiDpiTest>("hidpi-test", QStringLiteral("Sunrise/Sunset"),
+        argc, argv);
 }
 
 #include "hidpi_test.moc"

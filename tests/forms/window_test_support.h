@@ -85,4 +85,20 @@ inline QStringList TabWalk(QWidget& window, QWidget* start, int steps)
     return names;
 }
 
+// The body of every window test program: the application object under the program's title,
+// with errors failing the test unless the real error box is asked for, then the tests.
+enum class ErrorBox { FailsTheTest, Real };
+
+template <class Tests>
+int RunWindowTests(const char* programName, const QString& title, int argc, char** argv,
+                   ErrorBox errorBox = ErrorBox::FailsTheTest)
+{
+    forms::Application application(programName);
+    application.SetTitle(title);
+    if (errorBox == ErrorBox::FailsTheTest)
+        application.SetErrorPresenter(UnexpectedError);
+    Tests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
 }  // namespace windowtest

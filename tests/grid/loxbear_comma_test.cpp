@@ -29,11 +29,8 @@ private slots:
 int main(int argc, char** argv)
 {
     qputenv("LC_ALL", "de_DE.UTF-8");
-    forms::Application application("loxbear-comma-test");
-    application.SetTitle(QStringLiteral("Tirvane Grid to Grid"));
-    application.SetErrorPresenter(windowtest::UnexpectedError);
-    LoxbearCommaTest test;
-    return QTest::qExec(&test, argc, argv);
+    return windowtest::RunWindowTests<LoxbearCommaTest>("loxbear-comma-test", QStringLiteral("Tirvane Grid to Grid"),
+        argc, argv);
 }
 
 #include "loxbear_comma_test.moc"

@@ -191,11 +191,8 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    forms::Application application("loxbear-window-test");
-    application.SetTitle(QStringLiteral("Tirvane Grid to Grid"));
-    application.SetErrorPresenter(windowtest::UnexpectedError);
-    LoxbearWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return windowtest::RunWindowTests<LoxbearWindowTest>("loxbear-window-test", QStringLiteral("Tirvane Grid to Grid"),
+        argc, argv);
 }
 
 #include "loxbear_window_test.moc"

@@ -76,11 +76,8 @@ int main(int argc, char** argv)
     // Qt reads the regional settings from the environment itself, also for a locale that
     // the C library has not generated here.
     qputenv("LC_ALL", "de_DE.UTF-8");
-    forms::Application application("almanor-comma-test");
-    application.SetTitle(QStringLiteral("Sunrise/Sunset"));
-    application.SetErrorPresenter(windowtest::UnexpectedError);
-    AlmanorCommaTest test;
-    return QTest::qExec(&test, argc, argv);
+    return windowtest::RunWindowTests<AlmanorCommaTest>("almanor-comma-test", QStringLiteral("Sunrise/Sunset"),
+        argc, argv);
 }
 
 #include "almanor_comma_test.moc"

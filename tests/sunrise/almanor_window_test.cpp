@@ -212,11 +212,8 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    forms::Application application("almanor-window-test");
-    application.SetTitle(QStringLiteral("Sunrise/Sunset"));
-    application.SetErrorPresenter(windowtest::UnexpectedError);
-    AlmanorWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return windowtest::RunWindowTests<AlmanorWindowTest>("almanor-window-test", QStringLiteral("Sunrise/Sunset"),
+        argc, argv);
 }
 
 #include "almanor_window_test.moc"

@@ -26,7 +26,7 @@ void SunTableRun(benchmark::State& state)
     for (auto _ : state) {
         rows.clear();
         sunrise::RunSunTable(kDefaults, {[&](const std::string& row) { rows.push_back(row); },
-                                         [&](std::int32_t day) { listed = day; }});
+                                         [&](std::int32_t day) { listed = day; }}, '.');
         benchmark::DoNotOptimize(rows.data());
     }
     benchmark::DoNotOptimize(listed);

@@ -8,31 +8,28 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace forms {
-struct FormLayout;
-}
-
 class TDGrid1 : public QWidget {
     Q_OBJECT
 public:
+    // The toolkit's types the window's description binds its members with.
+    using ControlBase = QWidget;
+    using EditControl = QLineEdit;
+
     explicit TDGrid1(QWidget* parent = nullptr);
 
-    // The stored description the window is created from.
-    static const forms::FormLayout& Description();
-
-    QPushButton* Button1;  // "Calculate"
-    QLineEdit* Edit1;      // hidden: latitude text of the second locator
-    QLineEdit* Edit2;      // hidden: west-positive longitude text of the second locator
-    QLineEdit* Edit4;      // first locator
-    QLineEdit* Edit5;      // hidden: latitude text of the first locator
-    QLineEdit* Edit6;      // hidden: west-positive longitude text of the first locator
-    QLineEdit* Edit7;      // second locator
-    QLineEdit* Edit3;      // bearing
-    QLineEdit* Edit8;      // distance
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
+    QPushButton* Button1 = nullptr;  // "Calculate"
+    QLineEdit* Edit1 = nullptr;      // hidden: latitude text of the second locator
+    QLineEdit* Edit2 = nullptr;      // hidden: west-positive longitude text of the second locator
+    QLineEdit* Edit4 = nullptr;      // first locator
+    QLineEdit* Edit5 = nullptr;      // hidden: latitude text of the first locator
+    QLineEdit* Edit6 = nullptr;      // hidden: west-positive longitude text of the first locator
+    QLineEdit* Edit7 = nullptr;      // second locator
+    QLineEdit* Edit3 = nullptr;      // bearing
+    QLineEdit* Edit8 = nullptr;      // distance
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
 
 public slots:
     void Button1Click();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "locator.h"
+#include "platform/layout/field_view.h"
 
 namespace grid {
 
@@ -23,12 +24,7 @@ enum class GridField {
 };
 
 // Texts are single-byte strings: a locator's characters count by their byte codes.
-class GridFields {
-public:
-    virtual ~GridFields() = default;
-    virtual std::string Text(GridField field) const = 0;
-    virtual void SetText(GridField field, const std::string& text) = 0;
-};
+using GridFields = forms::FieldView<GridField>;
 
 inline constexpr const char* TooLongText = "too long!";
 

@@ -69,15 +69,19 @@ int Application::Run()
     return QApplication::exec();
 }
 
-void Application::HandleClick(const std::function<void()>& handler)
+void Application::HandleClick(const std::function<void(char decimalSeparator)>& handler)
 {
     // Errors are caught here, at the edge of the handler: none may cross the event loop.
     try {
-        handler();
+        handler(DecimalSeparator());
     } catch (const runtime::Exception& e) {
         ShowError(e.Message());
     } catch (const std::bad_alloc&) {
         ShowError("Out of memory");
+    } catch (const std::exception& e) {
+        ShowError(e.what());
+    } catch (...) {
+        ShowError("Unknown error");
     }
 }
 

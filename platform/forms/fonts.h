@@ -4,12 +4,9 @@
 
 #include <QFont>
 
-namespace forms {
+#include "platform/layout/form_layout.h"
 
-struct FontStyle {
-    int pixelHeight = 11;
-    bool bold = false;
-};
+namespace forms {
 
 QFont WindowFont(const FontStyle& style);
 

@@ -41,7 +41,7 @@ void AutoSizeLabel(QLabel& label, const ControlLayout& layout)
     label.setWordWrap(true);
     int widest = layout.width;
     const QFontMetrics metrics(label.font());
-    for (const QString& word : layout.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QString& word : ToQString(layout.text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
         widest = std::max(widest, metrics.horizontalAdvance(word) + 1);
     label.resize(widest, label.heightForWidth(widest));
 }
@@ -86,17 +86,17 @@ QWidget* CreateControl(QWidget& form, const ControlLayout& layout)
 {
     switch (layout.kind) {
     case ControlKind::Label: {
-        auto* label = new QLabel(layout.text, &form);
+        auto* label = new QLabel(ToQString(layout.text), &form);
         label->setTextFormat(Qt::PlainText);
         return label;
     }
     case ControlKind::Edit: {
         auto* edit = layout.upperCase ? new UpperCaseEdit(&form) : new QLineEdit(&form);
-        edit->setText(layout.text);
+        edit->setText(ToQString(layout.text));
         return edit;
     }
     case ControlKind::Button: {
-        auto* button = new QPushButton(layout.text, &form);
+        auto* button = new QPushButton(ToQString(layout.text), &form);
         button->setAutoDefault(false);  // Enter in a field starts nothing
         button->setDefault(false);
         return button;
@@ -109,20 +109,24 @@ QWidget* CreateControl(QWidget& form, const ControlLayout& layout)
 
 }  // namespace
 
-void BuildForm(QWidget& form, const FormLayout& layout)
+std::map<std::string, QWidget*> BuildControls(QWidget& form, const WindowLayout& window,
+                                              const std::vector<ControlLayout>& controls)
 {
-    form.setObjectName(QString::fromLatin1(layout.name));
-    form.setWindowTitle(layout.caption);
-    form.setFont(WindowFont(layout.font));
+    form.setObjectName(ToQString(window.name));
+    form.setWindowTitle(ToQString(window.caption));
+    form.setFont(WindowFont(window.font));
     QPalette palette = form.palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));  // clBtnFace
     form.setPalette(palette);
     form.setAutoFillBackground(true);
 
+    std::map<std::string, QWidget*> byName;
     std::map<int, QWidget*> byTabOrder;
-    for (const ControlLayout& c : layout.controls) {
+    for (const ControlLayout& c : controls) {
         QWidget* control = CreateControl(form, c);
-        control->setObjectName(QString::fromLatin1(c.name));
+        if (!byName.emplace(c.name, control).second)
+            throw FormDescriptionError("two controls are named " + c.name);
+        control->setObjectName(ToQString(c.name));
         control->setFont(WindowFont(c.font));
         if (c.colour != SystemColour::Inherit) {
             QPalette p = control->palette();
@@ -136,10 +140,10 @@ void BuildForm(QWidget& form, const FormLayout& layout)
             AutoSizeLabel(*label, c);
         else
             control->resize(c.width, c.height);
-        if (!c.accessibleName.isEmpty())
-            control->setAccessibleName(c.accessibleName);
-        if (!c.accessibleDescription.isEmpty())
-            control->setAccessibleDescription(c.accessibleDescription);
+        if (!c.accessibleName.empty())
+            control->setAccessibleName(ToQString(c.accessibleName));
+        if (!c.accessibleDescription.empty())
+            control->setAccessibleDescription(ToQString(c.accessibleDescription));
         control->setVisible(c.visible);
         if (c.tabOrder >= 0)
             byTabOrder[c.tabOrder] = control;
@@ -154,9 +158,10 @@ void BuildForm(QWidget& form, const FormLayout& layout)
         previous = control;
     }
 
-    form.move(layout.left, layout.top);
-    form.resize(layout.width, layout.height);
-    form.installEventFilter(new OuterGeometryKeeper(form, QRect(layout.left, layout.top, layout.width, layout.height)));
+    form.move(window.left, window.top);
+    form.resize(window.width, window.height);
+    form.installEventFilter(new OuterGeometryKeeper(form, QRect(window.left, window.top, window.width, window.height)));
+    return byName;
 }
 
 }  // namespace forms

@@ -10,41 +10,41 @@ class QPushButton;
 
 namespace forms {
 class ListBox;
-struct FormLayout;
 }  // namespace forms
 
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
+    // The toolkit's types the window's description binds its members with.
+    using ControlBase = QWidget;
+    using EditControl = QLineEdit;
+
     explicit TForm1(QWidget* parent = nullptr);
 
-    // The stored description the window is created from.
-    static const forms::FormLayout& Description();
-
-    QLineEdit* Edit1;  // station A longitude
-    QLineEdit* Edit2;  // station A latitude
-    QLineEdit* Edit3;  // hidden: day number of the last listed row
-    QLineEdit* Edit4;  // month
-    QLineEdit* Edit5;  // day of month
-    QPushButton* Button1;  // hidden, no handler
-    QPushButton* Button2;  // "Calculate"
-    QLineEdit* Edit9;   // year
-    QLineEdit* Edit10;  // station B longitude
-    QLineEdit* Edit11;  // station B latitude
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    QLabel* Label9;
-    QLabel* Label10;
-    QLabel* Label11;
-    QLabel* Label12;
-    QLabel* Label13;
-    forms::ListBox* ListBox1;
+    QLineEdit* Edit1 = nullptr;  // station A longitude
+    QLineEdit* Edit2 = nullptr;  // station A latitude
+    QLineEdit* Edit3 = nullptr;  // hidden: day number of the last listed row
+    QLineEdit* Edit4 = nullptr;  // month
+    QLineEdit* Edit5 = nullptr;  // day of month
+    QPushButton* Button1 = nullptr;  // hidden, no handler
+    QPushButton* Button2 = nullptr;  // "Calculate"
+    QLineEdit* Edit9 = nullptr;   // year
+    QLineEdit* Edit10 = nullptr;  // station B longitude
+    QLineEdit* Edit11 = nullptr;  // station B latitude
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+    forms::ListBox* ListBox1 = nullptr;
 
 public slots:
     void Button2Click();

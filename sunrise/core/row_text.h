@@ -10,13 +10,13 @@ namespace sunrise {
 struct DayEvents;
 
 // A time as four characters at least: "0011", "0658", "00-6"; longer texts stay unchanged.
-std::string ZeroFillTime(double hhmm, char decimalSeparator = '.');
+std::string ZeroFillTime(double hhmm, char decimalSeparator);
 
 // The date as month "/" day, filled at its right end: "2/5" + four spaces, "2/15" + two.
-std::string DateText(std::int32_t month, std::int32_t day, char decimalSeparator = '.');
+std::string DateText(std::int32_t month, std::int32_t day, char decimalSeparator);
 
 // `month` and `day` as the day loop holds them after its month-end rollover.
 std::string BuildRowText(const DayEvents& events, std::int32_t month, std::int32_t day,
-                         std::int32_t dayNumber, char decimalSeparator = '.');
+                         std::int32_t dayNumber, char decimalSeparator);
 
 }  // namespace sunrise

@@ -55,6 +55,6 @@ struct SunTableOutput {
 };
 
 // Runs the table. Rows already appended stay when a fault ends the run.
-void RunSunTable(const SunTableInput& input, const SunTableOutput& output, char decimalSeparator = '.');
+void RunSunTable(const SunTableInput& input, const SunTableOutput& output, char decimalSeparator);
 
 }  // namespace sunrise

@@ -14,7 +14,7 @@ inline QStringList CoreRows(const sunrise::SunTableInput& input)
 {
     QStringList rows;
     sunrise::RunSunTable(input, {[&](const std::string& row) { rows << QString::fromStdString(row); },
-                                 [](std::int32_t) {}});
+                                 [](std::int32_t) {}}, '.');
     return rows;
 }
 

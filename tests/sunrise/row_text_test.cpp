@@ -18,7 +18,7 @@ TEST(ZeroFillTime, FillsToFourCharactersCountingTheSign)
         {2400, "2400"}, {-6, "00-6"}, {-130, "-130"}, {12345, "12345"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ZeroFillTime(c.hhmm), c.text) << c.hhmm;
+        EXPECT_EQ(ZeroFillTime(c.hhmm, '.'), c.text) << c.hhmm;
 }
 
 TEST(DateText, FilledAtTheRightToSevenSixOrFiveCharacters)
@@ -32,12 +32,12 @@ TEST(DateText, FilledAtTheRightToSevenSixOrFiveCharacters)
         {13, 100, "13/100"}, {-5, -10, "-5/-10"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DateText(c.month, c.day), c.text) << c.month << "/" << c.day;
+        EXPECT_EQ(DateText(c.month, c.day, '.'), c.text) << c.month << "/" << c.day;
 }
 
 TEST(BuildRowText, FirstWorkedRowIs77Characters)
 {
-    const std::string row = BuildRowText({{1313, 11}, {1703, 658}}, 2, 15, 46);
+    const std::string row = BuildRowText({{1313, 11}, {1703, 658}}, 2, 15, 46, '.');
     EXPECT_EQ(row, "1313" + std::string(10, ' ') + "0011" + std::string(10, ' ') + "2/15" +
                        std::string(12, ' ') + "1703" + std::string(10, ' ') + "0658" +
                        std::string(13, ' ') + "46");
@@ -48,7 +48,7 @@ TEST(BuildRowText, FirstWorkedRowIs77Characters)
 
 TEST(BuildRowText, RowDated3_1Is78Characters)
 {
-    const std::string row = BuildRowText({{1259, 24}, {1723, 637}}, 3, 1, 60);
+    const std::string row = BuildRowText({{1259, 24}, {1723, 637}}, 3, 1, 60, '.');
     EXPECT_EQ(row, "1259" + std::string(10, ' ') + "0024" + std::string(10, ' ') + "3/1" +
                        std::string(14, ' ') + "1723" + std::string(10, ' ') + "0637" +
                        std::string(13, ' ') + "60");
@@ -58,14 +58,14 @@ TEST(BuildRowText, RowDated3_1Is78Characters)
 TEST(BuildRowText, DayNumberFollowsThirteenSpacesWithoutFill)
 {
     for (int dayNumber : {5, 46, 366}) {
-        const std::string row = BuildRowText({{611, 1818}, {611, 1818}}, 12, 31, dayNumber);
+        const std::string row = BuildRowText({{611, 1818}, {611, 1818}}, 12, 31, dayNumber, '.');
         const std::string tail = std::string(13, ' ') + std::to_string(dayNumber);
         EXPECT_EQ(row.substr(row.size() - tail.size()), tail);
         EXPECT_NE(row[row.size() - tail.size() - 1], ' ');
     }
     // A date of one digit each side widens its field by two characters.
     const DayEvents times{{611, 1818}, {611, 1818}};
-    EXPECT_EQ(BuildRowText(times, 1, 1, 366).size(), BuildRowText(times, 12, 31, 366).size() + 2);
+    EXPECT_EQ(BuildRowText(times, 1, 1, 366, '.').size(), BuildRowText(times, 12, 31, 366, '.').size() + 2);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TableRun RunTable(const SunTableInput& input)
                         [&](std::int32_t day) {
                             run.listedDay = day;
                             run.recorded.push_back(day);
-                        }});
+                        }}, '.');
     return run;
 }
 
@@ -100,11 +100,11 @@ TEST(RunSunTable, DefaultInputsGiveThe32RowsOfFebruaryAndMarch)
     const TableRun run = RunTable(Input(2, 15, 2002));
     ASSERT_EQ(run.rows.size(), 32u);
     EXPECT_EQ(DatesAndDays(run), Join(Days(2, 15, 28, 46), Days(3, 1, 18, 60)));
-    EXPECT_EQ(run.rows[0], BuildRowText({{1313, 11}, {1703, 658}}, 2, 15, 46));
+    EXPECT_EQ(run.rows[0], BuildRowText({{1313, 11}, {1703, 658}}, 2, 15, 46, '.'));
     EXPECT_EQ(run.rows[0].size(), 77u);
-    EXPECT_EQ(run.rows[14], BuildRowText({{1259, 24}, {1723, 637}}, 3, 1, 60));
+    EXPECT_EQ(run.rows[14], BuildRowText({{1259, 24}, {1723, 637}}, 3, 1, 60, '.'));
     EXPECT_EQ(run.rows[14].size(), 78u);
-    EXPECT_EQ(run.rows[31], BuildRowText({{1237, 39}, {1748, 605}}, 3, 18, 77));
+    EXPECT_EQ(run.rows[31], BuildRowText({{1237, 39}, {1748, 605}}, 3, 18, 77, '.'));
     EXPECT_EQ(run.listedDay, 77);
     // The day field follows every row.
     std::vector<std::int32_t> expected;
@@ -162,14 +162,14 @@ TEST(RunSunTable, RolledOverRowsAreComputedFromTheCountersBeforeTheRollover)
     const auto fromOldMonth = ComputeDayEvents(32, 1, 32, kStationA, kStationB);
     const auto fromNewMonth = ComputeDayEvents(32, 2, 1, kStationA, kStationB);
     ASSERT_TRUE(fromOldMonth && fromNewMonth);
-    EXPECT_EQ(run.rows[1], BuildRowText(*fromOldMonth, 2, 1, 32));
-    EXPECT_NE(run.rows[1], BuildRowText(*fromNewMonth, 2, 1, 32));
-    EXPECT_EQ(run.rows[2], BuildRowText(*ComputeDayEvents(33, 2, 2, kStationA, kStationB), 2, 2, 33));
+    EXPECT_EQ(run.rows[1], BuildRowText(*fromOldMonth, 2, 1, 32, '.'));
+    EXPECT_NE(run.rows[1], BuildRowText(*fromNewMonth, 2, 1, 32, '.'));
+    EXPECT_EQ(run.rows[2], BuildRowText(*ComputeDayEvents(33, 2, 2, kStationA, kStationB), 2, 2, 33, '.'));
 
     // A start day past the month's end: computed as entered, dated after the rollover.
     const TableRun late = RunTable(Input(4, 31, 2002));
     ASSERT_FALSE(late.rows.empty());
-    EXPECT_EQ(late.rows[0], BuildRowText(*ComputeDayEvents(121, 4, 31, kStationA, kStationB), 5, 1, 121));
+    EXPECT_EQ(late.rows[0], BuildRowText(*ComputeDayEvents(121, 4, 31, kStationA, kStationB), 5, 1, 121, '.'));
 }
 
 TEST(RunSunTable, PolarStops)
@@ -192,7 +192,7 @@ TEST(RunSunTable, AFaultKeepsTheRowsListedBeforeIt)
     try {
         RunSunTable(Input(12, 1, 2002, {66.98, 96.892}),
                     {[&](const std::string& row) { run.rows.push_back(row); },
-                     [&](std::int32_t day) { run.listedDay = day; }});
+                     [&](std::int32_t day) { run.listedDay = day; }}, '.');
         ADD_FAILURE() << "expected an invalid operation on 12/7";
     } catch (const runtime::EInvalidOp& e) {
         EXPECT_EQ(e.Message(), "Invalid floating point operation");
@@ -203,7 +203,7 @@ TEST(RunSunTable, AFaultKeepsTheRowsListedBeforeIt)
     TableRun first;
     EXPECT_THROW(RunSunTable(Input(3, 20, 2002, {89.5, 96.892}),
                              {[&](const std::string& row) { first.rows.push_back(row); },
-                              [&](std::int32_t day) { first.listedDay = day; }}),
+                              [&](std::int32_t day) { first.listedDay = day; }}, '.'),
                  runtime::EInvalidOp);
     EXPECT_TRUE(first.rows.empty());
     EXPECT_EQ(first.listedDay, std::nullopt);

@@ -1,0 +1,37 @@
+#pragma once
+// One "Calculate" of the sunrise/sunset window, over an abstract view of its fields so that
+// the window only moves texts: read the seven fields, and only when all of them convert,
+// empty the list, run the table appending each row as it is computed, and write the day
+// number of the last listed row into Edit3.
+
+#include <string>
+
+#include "platform/layout/field_view.h"
+
+namespace sunrise {
+
+// The sunrise/sunset window's edit fields by their names. Edit3 is hidden.
+enum class SunField {
+    Edit1,   // station A longitude
+    Edit2,   // station A latitude
+    Edit3,   // day number of the last listed row
+    Edit4,   // month
+    Edit5,   // day of month
+    Edit9,   // year
+    Edit10,  // station B longitude
+    Edit11,  // station B latitude
+};
+
+// The fields, and the list that takes the table.
+class SunTableFields : public forms::FieldView<SunField> {
+public:
+    virtual void ClearList() = 0;
+    // Raises EOutOfResources when the list refuses the row.
+    virtual void AppendRow(const std::string& row) = 0;
+};
+
+// The whole "Calculate". A field that does not convert raises its error before anything is
+// written; a fault during the run keeps the rows already appended.
+void RunSunTableCalculate(SunTableFields& fields, char decimalSeparator);
+
+}  // namespace sunrise

@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -13,10 +12,12 @@
 #include "grid/core/path.h"
 #include "platform/runtime/number_text.h"
 #include "sunrise/core/sun_table.h"
+#include "tests/support/recording_fields.h"
+#include "tests/support/stations.h"
 
 namespace {
 
-const sunrise::SunTableInput kDefaults{{33.01, 96.892}, {-43.83, 176.5}, 15, 2, 2002};
+const sunrise::SunTableInput kDefaults = testsupport::kDefaultTableInput;
 
 void SunTableRun(benchmark::State& state)
 {
@@ -67,16 +68,10 @@ void ComputePathDefaults(benchmark::State& state)
 }
 BENCHMARK(ComputePathDefaults);
 
-struct MapFields : grid::GridFields {
-    std::map<grid::GridField, std::string> texts;
-    std::string Text(grid::GridField field) const override { return texts.at(field); }
-    void SetText(grid::GridField field, const std::string& text) override { texts[field] = text; }
-};
-
 void CoordinateRoundTrip(benchmark::State& state)
 {
-    MapFields fields;
-    fields.texts = {{grid::GridField::Edit4, "EM13NA"}, {grid::GridField::Edit7, "JO01UB"}};
+    testsupport::GridWindowFields fields("EM13NA", "JO01UB");
+    fields.recording = false;
     for (auto _ : state)
         benchmark::DoNotOptimize(grid::RunCoordinateRoundTrip(fields, '.'));
 }

@@ -1,24 +1,15 @@
 // A whole grid "Calculate" from two arbitrary locator texts: four hidden texts and two whole
 // numbers, or a too-long outcome, or a named floating-point fault.
 
-#include <map>
-
 #include "fuzz_support.h"
 #include "grid/core/grid_calculate.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/number_text.h"
+#include "tests/support/recording_fields.h"
 
 namespace {
 
-struct Fields : grid::GridFields {
-    std::map<grid::GridField, std::string> texts;
-    std::string Text(grid::GridField field) const override
-    {
-        const auto it = texts.find(field);
-        return it == texts.end() ? std::string() : it->second;
-    }
-    void SetText(grid::GridField field, const std::string& text) override { texts[field] = text; }
-};
+using grid::GridField;
 
 void CheckWholeNumber(const std::string& text, int low, int high, const char* what)
 {
@@ -35,28 +26,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const char separator = (data[0] & 1) ? ',' : '.';
     const auto locators = fuzz::SplitFields(data + 1, size - 1, 2);
-    Fields fields;
-    fields.texts[grid::GridField::Edit4] = locators[0];
-    fields.texts[grid::GridField::Edit7] = locators[1];
+    testsupport::GridWindowFields fields(locators[0], locators[1]);
+    fields.recording = false;
     try {
         grid::RunGridCalculate(fields, separator);
     } catch (const runtime::EMathError&) {
-        fuzz::Check(!fields.texts.count(grid::GridField::Edit3), "no bearing after a fault");
+        fuzz::Check(fields.Text(GridField::Edit3).empty(), "no bearing after a fault");
         return 0;
     }
-    const bool tooLong = fields.Text(grid::GridField::Edit4) == grid::TooLongText ||
-                         fields.Text(grid::GridField::Edit7) == grid::TooLongText;
+    const bool tooLong =
+        fields.Text(GridField::Edit4) == grid::TooLongText || fields.Text(GridField::Edit7) == grid::TooLongText;
     if (tooLong) {
-        fuzz::Check(fields.Text(grid::GridField::Edit1) == "0" && fields.Text(grid::GridField::Edit2) == "0",
+        fuzz::Check(fields.Text(GridField::Edit1) == "0" && fields.Text(GridField::Edit2) == "0",
                     "too long writes 0 into the second locator's hidden fields");
-        fuzz::Check(!fields.texts.count(grid::GridField::Edit3), "too long writes no bearing");
+        fuzz::Check(fields.Text(GridField::Edit3).empty(), "too long writes no bearing");
         return 0;
     }
-    for (auto field : {grid::GridField::Edit5, grid::GridField::Edit6, grid::GridField::Edit1, grid::GridField::Edit2}) {
+    for (auto field : {GridField::Edit5, GridField::Edit6, GridField::Edit1, GridField::Edit2}) {
         const std::string text = fields.Text(field);
         fuzz::Check(text.find('E') == std::string::npos && !fuzz::MentionsNanOrInf(text), "hidden text is fixed", text);
     }
-    CheckWholeNumber(fields.Text(grid::GridField::Edit3), 0, 360, "bearing is a whole number from 0 to 360");
-    CheckWholeNumber(fields.Text(grid::GridField::Edit8), 0, 19971, "distance is at most half the circumference");
+    CheckWholeNumber(fields.Text(GridField::Edit3), 0, 360, "bearing is a whole number from 0 to 360");
+    CheckWholeNumber(fields.Text(GridField::Edit8), 0, 19971, "distance is at most half the circumference");
     return 0;
 }

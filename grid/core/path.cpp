@@ -14,14 +14,19 @@ using runtime::StoreDouble;
 
 namespace {
 
-constexpr Extended kOffset = 0.0001L;  // degrees in the threshold, radians on the difference
+// Two small offsets of the same value with different units. A west longitude at or above
+// this many degrees counts as west (east = 360 - w); anything smaller keeps its east value -w.
+constexpr Extended kWestThresholdDegrees = 0.0001L;
+// Added, in radians, to the east longitude difference, so that two equal longitudes give a
+// small positive difference rather than zero (the same locator twice reads 270 degrees).
+constexpr Extended kLongitudeDifferenceOffset = 0.0001L;
 constexpr Extended kBearingCosineLimit = -0.9999999L;
 
 // A west-positive longitude as east radians from 0 to 2pi: 0.0001 west or more becomes
 // (360 - w) degrees, anything smaller its east value -w.
 double EastRadians(double west)
 {
-    const double k = SignOf(StoreDouble(Extended(west) - kOffset));
+    const double k = SignOf(StoreDouble(Extended(west) - kWestThresholdDegrees));
     return StoreDouble(((Extended(k) + 1) * 180 - west) * DegToRad);
 }
 
@@ -47,7 +52,7 @@ PathSteps ComputePathSteps(const CoordinateQuad& quad)
     s.phi1 = StoreDouble(Extended(quad.latitude1) * DegToRad);
     s.phi2 = StoreDouble(Extended(quad.latitude2) * DegToRad);
 
-    s.D = StoreDouble((Extended(s.L1) - s.L2) + kOffset);
+    s.D = StoreDouble((Extended(s.L1) - s.L2) + kLongitudeDifferenceOffset);
     if (SignOf(s.D) == -1)
         s.D = StoreDouble((1 - SignOf(s.D)) * Pi + s.D);
 

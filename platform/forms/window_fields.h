@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "code_page.h"
+#include "platform/layout/field_view.h"
 #include "platform/layout/form_layout.h"
 
 namespace forms {

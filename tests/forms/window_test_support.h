@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "platform/forms/application.h"
 
@@ -60,6 +62,14 @@ inline void AnswerNextModalBox(ModalBoxSeen& seen)
         seen.format = box->textFormat();
         box->button(QMessageBox::Ok)->click();
     });
+}
+
+inline QStringList ToQStringList(const std::vector<std::string>& lines)
+{
+    QStringList list;
+    for (const std::string& line : lines)
+        list << QString::fromStdString(line);
+    return list;
 }
 
 // Replaces a field's text by typing, as a user would.

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_fields.h"
+#include "tests/support/recording_fields.h"
 #include "grid/core/grid_calculate.h"
 
 namespace {
 
 using namespace grid;
-using gridtest::FakeFields;
+using FakeFields = testsupport::GridWindowFields;
 using Writes = std::vector<std::pair<GridField, std::string>>;
 
 TEST(DecodeLocator, CentresOfSquaresAndSubSquares)
@@ -94,7 +94,7 @@ TEST(CoordinateRoundTrip, DefaultLocatorsWriteFourTextsAndReadThemBack)
                     ch = separator;
             return text;
         };
-        EXPECT_EQ(fields.writes, (Writes{{GridField::Edit5, sep("33.020")},
+        EXPECT_EQ(fields.Writes(), (Writes{{GridField::Edit5, sep("33.020")},
                                          {GridField::Edit6, sep("96.875")},
                                          {GridField::Edit1, sep("51.060")},
                                          {GridField::Edit2, sep("-1.708")}}));
@@ -104,7 +104,7 @@ TEST(CoordinateRoundTrip, DefaultLocatorsWriteFourTextsAndReadThemBack)
         EXPECT_EQ(quad->latitude2, 51.06);
         EXPECT_EQ(quad->westLongitude2, -1.708);
         // Read order: first locator, second locator, then the four texts.
-        EXPECT_EQ(fields.reads, (std::vector<GridField>{GridField::Edit4, GridField::Edit7, GridField::Edit5,
+        EXPECT_EQ(fields.Reads(), (std::vector<GridField>{GridField::Edit4, GridField::Edit7, GridField::Edit5,
                                                         GridField::Edit6, GridField::Edit1, GridField::Edit2}));
     }
 }
@@ -113,20 +113,20 @@ TEST(CoordinateRoundTrip, FirstLocatorTooLongStopsBeforeTheSecondIsRead)
 {
     FakeFields fields("EM13NAX", "JO01UB");
     EXPECT_FALSE(RunCoordinateRoundTrip(fields, '.'));
-    EXPECT_EQ(fields.writes, (Writes{{GridField::Edit4, "too long!"}, {GridField::Edit1, "0"}, {GridField::Edit2, "0"}}));
-    EXPECT_EQ(fields.reads, std::vector<GridField>{GridField::Edit4});
+    EXPECT_EQ(fields.Writes(), (Writes{{GridField::Edit4, "too long!"}, {GridField::Edit1, "0"}, {GridField::Edit2, "0"}}));
+    EXPECT_EQ(fields.Reads(), std::vector<GridField>{GridField::Edit4});
     EXPECT_EQ(fields.texts[GridField::Edit5], "Edit5");
     // "too long!" has nine characters: the next Calculate reports it again.
-    fields.writes.clear();
+    fields.events.clear();
     EXPECT_FALSE(RunCoordinateRoundTrip(fields, '.'));
-    EXPECT_EQ(fields.writes.front(), (std::pair<GridField, std::string>{GridField::Edit4, "too long!"}));
+    EXPECT_EQ(fields.Writes().front(), (std::pair<GridField, std::string>{GridField::Edit4, "too long!"}));
 }
 
 TEST(CoordinateRoundTrip, SecondLocatorTooLongAfterTheFirstIsWritten)
 {
     FakeFields fields("EM13NA", "JO01UBX");
     EXPECT_FALSE(RunCoordinateRoundTrip(fields, '.'));
-    EXPECT_EQ(fields.writes, (Writes{{GridField::Edit5, "33.020"},
+    EXPECT_EQ(fields.Writes(), (Writes{{GridField::Edit5, "33.020"},
                                      {GridField::Edit6, "96.875"},
                                      {GridField::Edit7, "too long!"},
                                      {GridField::Edit1, "0"},

@@ -6,14 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_fields.h"
+#include "tests/support/recording_fields.h"
 #include "grid/core/grid_calculate.h"
 #include "platform/runtime/errors.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
 using namespace grid;
-using gridtest::FakeFields;
+using FakeFields = testsupport::GridWindowFields;
 
 CoordinateQuad QuadOf(const char* first, const char* second)
 {
@@ -104,21 +105,16 @@ TEST(ComputePath, NearPoleAntipodesDivideByZero)
     EXPECT_EQ(quad.westLongitude1, 138.38);
     EXPECT_EQ(quad.latitude2, -89.98);
     EXPECT_EQ(quad.westLongitude2, -41.625);
-    try {
-        ComputePath(quad);
-        ADD_FAILURE() << "expected a division by zero";
-    } catch (const runtime::EZeroDivide& e) {
-        EXPECT_EQ(e.Message(), "Floating point division by zero");
-    }
+    testsupport::ExpectError<runtime::EZeroDivide>([&] { ComputePath(quad); }, "Floating point division by zero");
 }
 
 TEST(RunGridCalculate, WritesBearingThenDistanceAsBareDigits)
 {
     FakeFields fields("EM13NA", "JO01UB");
     RunGridCalculate(fields, ',');
-    ASSERT_EQ(fields.writes.size(), 6u);
-    EXPECT_EQ(fields.writes[4], (std::pair<GridField, std::string>{GridField::Edit3, "41"}));
-    EXPECT_EQ(fields.writes[5], (std::pair<GridField, std::string>{GridField::Edit8, "7744"}));
+    ASSERT_EQ(fields.Writes().size(), 6u);
+    EXPECT_EQ(fields.Writes()[4], (std::pair<GridField, std::string>{GridField::Edit3, "41"}));
+    EXPECT_EQ(fields.Writes()[5], (std::pair<GridField, std::string>{GridField::Edit8, "7744"}));
 }
 
 TEST(RunGridCalculate, AFaultLeavesBearingAndDistanceUntouched)

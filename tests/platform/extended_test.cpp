@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/errors.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -15,16 +16,7 @@ using namespace runtime;
 constexpr Extended kTwoTo63 = 0x1p63L;
 constexpr Extended kJustBelowTwoTo63 = 0x1p63L - 1;  // the next value down with 64 bits
 
-template <class Fault, class F>
-void ExpectFault(F&& f, const char* message)
-{
-    try {
-        f();
-        ADD_FAILURE() << "expected the fault \"" << message << "\"";
-    } catch (const Fault& e) {
-        EXPECT_EQ(e.Message(), message);
-    }
-}
+using testsupport::ExpectError;
 
 TEST(Extended, HasA64BitSignificandThatPlainArithmeticKeeps)
 {
@@ -49,8 +41,8 @@ TEST(Extended, SineAndCosineAreZeroFromTwoToThe63)
 
 TEST(Extended, TangentFaultsFromTwoToThe63)
 {
-    ExpectFault<EInvalidOp>([] { Tan(kTwoTo63); }, "Invalid floating point operation");
-    ExpectFault<EInvalidOp>([] { Tan(-1e300L); }, "Invalid floating point operation");
+    ExpectError<EInvalidOp>([] { Tan(kTwoTo63); }, "Invalid floating point operation");
+    ExpectError<EInvalidOp>([] { Tan(-1e300L); }, "Invalid floating point operation");
     EXPECT_TRUE(std::isfinite(Wide(Tan(kJustBelowTwoTo63))));
     // No special case near a quarter turn: the tangent just past it is large and negative.
     EXPECT_LT(static_cast<double>(Tan(1.5708L)), -1e4);
@@ -58,8 +50,8 @@ TEST(Extended, TangentFaultsFromTwoToThe63)
 
 TEST(Extended, SquareRootOfANegativeIsAnInvalidOperation)
 {
-    ExpectFault<EInvalidOp>([] { Sqrt(-1); }, "Invalid floating point operation");
-    ExpectFault<EInvalidOp>([] { Sqrt(-0x1p-16000L); }, "Invalid floating point operation");
+    ExpectError<EInvalidOp>([] { Sqrt(-1); }, "Invalid floating point operation");
+    ExpectError<EInvalidOp>([] { Sqrt(-0x1p-16000L); }, "Invalid floating point operation");
     EXPECT_TRUE(Sqrt(4) == 2);
     EXPECT_TRUE(Sqrt(0) == 0);
     EXPECT_TRUE(Sqrt(-0.0L) == 0);  // negative zero is not below zero
@@ -67,10 +59,10 @@ TEST(Extended, SquareRootOfANegativeIsAnInvalidOperation)
 
 TEST(Extended, DivisionFaults)
 {
-    ExpectFault<EZeroDivide>([] { Divide(1, 0); }, "Floating point division by zero");
-    ExpectFault<EZeroDivide>([] { Divide(-3, -0.0L); }, "Floating point division by zero");
-    ExpectFault<EInvalidOp>([] { Divide(0, 0); }, "Invalid floating point operation");
-    ExpectFault<EOverflow>([] { Divide(LDBL_MAX, 0.5L); }, "Floating point overflow");
+    ExpectError<EZeroDivide>([] { Divide(1, 0); }, "Floating point division by zero");
+    ExpectError<EZeroDivide>([] { Divide(-3, -0.0L); }, "Floating point division by zero");
+    ExpectError<EInvalidOp>([] { Divide(0, 0); }, "Invalid floating point operation");
+    ExpectError<EOverflow>([] { Divide(LDBL_MAX, 0.5L); }, "Floating point overflow");
     EXPECT_TRUE(Divide(1, 4) == 0.25L);
     EXPECT_TRUE(Divide(0, 5) == 0);
 }
@@ -98,8 +90,8 @@ TEST(Extended, StoreToDoubleOverflowsOnlyBeyondTheDoubleRange)
     EXPECT_EQ(StoreDouble(max), DBL_MAX);
     EXPECT_EQ(StoreDouble(-max), -DBL_MAX);
     EXPECT_EQ(StoreDouble(max + halfUlp / 2), DBL_MAX);  // rounds back down: no fault
-    ExpectFault<EOverflow>([&] { StoreDouble(max + halfUlp); }, "Floating point overflow");
-    ExpectFault<EOverflow>([] { StoreDouble(-1e400L); }, "Floating point overflow");
+    ExpectError<EOverflow>([&] { StoreDouble(max + halfUlp); }, "Floating point overflow");
+    ExpectError<EOverflow>([] { StoreDouble(-1e400L); }, "Floating point overflow");
     // Underflow is silent.
     EXPECT_EQ(StoreDouble(1e-400L), 0);
     EXPECT_TRUE(std::signbit(StoreDouble(-1e-400L)));

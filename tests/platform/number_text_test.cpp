@@ -12,11 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/errors.h"
+#include "tests/support/expect_error.h"
 #include "platform/runtime/extended.h"
 
 namespace {
 
 using namespace runtime;
+using testsupport::ExpectError;
 
 // The exact bits, so that 0 and -0 and neighbouring doubles are told apart.
 ::testing::AssertionResult SameDouble(double expected, double actual)
@@ -211,14 +213,8 @@ TEST(TextToFloat, RangeEnds)
     EXPECT_TRUE(SameDouble(0, TextToFloat("1E-400", '.')));    // underflow is silent
     EXPECT_TRUE(SameDouble(-0.0, TextToFloat("-1E-4999", '.')));
     EXPECT_TRUE(SameDouble(0x1p-1074, TextToFloat("4.9406564584124654E-324", '.')));
-    for (const char* text : {"1E400", "-1E400", "1.8E308", "1E4999", "100000E4998"}) {
-        try {
-            TextToFloat(text, '.');
-            ADD_FAILURE() << text << " should overflow";
-        } catch (const EOverflow& e) {
-            EXPECT_EQ(e.Message(), "Floating point overflow") << text;
-        }
-    }
+    for (const char* text : {"1E400", "-1E400", "1.8E308", "1E4999", "100000E4998"})
+        ExpectError<EOverflow>([&] { TextToFloat(text, '.'); }, "Floating point overflow", text);
 }
 
 TEST(TextToFloat, RefusesEverythingElseWithTheWholeText)
@@ -229,27 +225,17 @@ TEST(TextToFloat, RefusesEverythingElseWithTheWholeText)
         "E5", "+", "-", "+-1", "--1", "1..2", "1.2.3", "\t1", "1\t", "1\n", "1e5.5",
         "12a", "1_000", "\xC2\xA0" "1", "1 2",
     };
-    for (const char* text : refused) {
-        try {
-            TextToFloat(text, '.');
-            ADD_FAILURE() << "'" << text << "' should be refused";
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), "'" + std::string(text) + "' is not a valid floating point value");
-        }
-    }
+    for (const char* text : refused)
+        ExpectError<EConvertError>([&] { TextToFloat(text, '.'); },
+                                   "'" + std::string(text) + "' is not a valid floating point value");
 }
 
 TEST(TextToFloat, TheSeparatorIsThePassedOneOnly)
 {
     EXPECT_TRUE(SameDouble(96.892, TextToFloat("96,892", ',')));
     EXPECT_TRUE(SameDouble(0, TextToFloat(",", ',')));
-    EXPECT_THROW(TextToFloat("96.892", ','), EConvertError);
-    EXPECT_THROW(TextToFloat("96,892", '.'), EConvertError);
-    try {
-        TextToFloat("96.892", ',');
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'96.892' is not a valid floating point value");
-    }
+    ExpectError<EConvertError>([] { TextToFloat("96.892", ','); }, "'96.892' is not a valid floating point value");
+    ExpectError<EConvertError>([] { TextToFloat("96,892", '.'); }, "'96,892' is not a valid floating point value");
 }
 
 TEST(TextToFloat, GeneralTextReadsBackToTheSameDouble)
@@ -302,14 +288,8 @@ TEST(TextToInteger, RefusesEverythingElseWithTheWholeText)
         "$100000000", "$", "x", "0x", "$G", "1.5", "1E3", "abc", "- 5", "+", "-", "+-1",
         "\t15", "0x-1", "1,000", "\xD9\xA1",
     };
-    for (const char* text : refused) {
-        try {
-            TextToInteger(text);
-            ADD_FAILURE() << "'" << text << "' should be refused";
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), "'" + std::string(text) + "' is not a valid integer value");
-        }
-    }
+    for (const char* text : refused)
+        ExpectError<EConvertError>([&] { TextToInteger(text); }, "'" + std::string(text) + "' is not a valid integer value");
 }
 
 TEST(IntegerText, PlainDigitsWithALeadingMinus)

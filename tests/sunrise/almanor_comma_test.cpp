@@ -12,7 +12,7 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/regional_settings.h"
 #include "sunrise/app/tform1.h"
-#include "core_rows.h"
+#include "tests/support/stations.h"
 
 using windowtest::CapturedErrors;
 
@@ -54,7 +54,7 @@ private slots:
         windowtest::TypeInto(form->Edit11, QStringLiteral("-43,83"));
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         QVERIFY(errors.shown.isEmpty());
-        QCOMPARE(form->ListBox1->Lines(), windowtest::CoreRows(windowtest::kDefaultTableInput));
+        QCOMPARE(form->ListBox1->Lines(), windowtest::ToQStringList(testsupport::CoreRows(testsupport::kDefaultTableInput)));
         QCOMPARE(form->Edit3->text(), QStringLiteral("77"));
     }
 

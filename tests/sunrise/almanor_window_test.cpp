@@ -10,14 +10,17 @@
 #include "../forms/window_test_support.h"
 #include "platform/forms/list_box.h"
 #include "sunrise/app/tform1.h"
-#include "core_rows.h"
+#include "tests/support/stations.h"
 
 using windowtest::CapturedErrors;
 
-using windowtest::CoreRows;
 
 namespace {
-const sunrise::SunTableInput& kDefaults = windowtest::kDefaultTableInput;
+QStringList CoreRows(const sunrise::SunTableInput& input)
+{
+    return windowtest::ToQStringList(testsupport::CoreRows(input));
+}
+const sunrise::SunTableInput& kDefaults = testsupport::kDefaultTableInput;
 }  // namespace
 
 class AlmanorWindowTest : public QObject {

@@ -4,15 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/stations.h"
+
 #include "platform/runtime/errors.h"
 
 namespace {
 
 using namespace sunrise;
 
-// The window's default stations.
-const Station kStationA{33.01, 96.892};
-const Station kStationB{-43.83, 176.5};
+const Station kStationA = testsupport::kDefaultStationA;
+const Station kStationB = testsupport::kDefaultStationB;
 
 // Seven decimals, as the worked figures are given.
 constexpr double kSevenDecimals = 5e-8;

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/expect_error.h"
+#include "tests/support/stations.h"
+
 #include "platform/runtime/errors.h"
 #include "sunrise/core/row_text.h"
 
@@ -15,8 +18,8 @@ namespace {
 
 using namespace sunrise;
 
-const Station kStationA{33.01, 96.892};
-const Station kStationB{-43.83, 176.5};
+const Station kStationA = testsupport::kDefaultStationA;
+const Station kStationB = testsupport::kDefaultStationB;
 
 // What one run leaves: the rows in order, and the day field's last written value.
 struct TableRun {
@@ -189,14 +192,14 @@ TEST(RunSunTable, PolarStops)
 TEST(RunSunTable, AFaultKeepsTheRowsListedBeforeIt)
 {
     TableRun run;
-    try {
-        RunSunTable(Input(12, 1, 2002, {66.98, 96.892}),
-                    {[&](const std::string& row) { run.rows.push_back(row); },
-                     [&](std::int32_t day) { run.listedDay = day; }}, '.');
-        ADD_FAILURE() << "expected an invalid operation on 12/7";
-    } catch (const runtime::EInvalidOp& e) {
-        EXPECT_EQ(e.Message(), "Invalid floating point operation");
-    }
+    testsupport::ExpectError<runtime::EInvalidOp>(
+        [&] {
+            RunSunTable(Input(12, 1, 2002, {66.98, 96.892}),
+                        {[&](const std::string& row) { run.rows.push_back(row); },
+                         [&](std::int32_t day) { run.listedDay = day; }},
+                        '.');
+        },
+        "Invalid floating point operation", "on 12/7");
     EXPECT_EQ(DatesAndDays(run), Days(12, 1, 6, 335));
     EXPECT_EQ(run.listedDay, 340);
 
@@ -229,7 +232,7 @@ TEST(RunSunTable, AbsurdNumbersEndInAResultOrANamedFault)
 
 TEST(ReadSunTableInput, ReadsInOrderAndReportsTheFirstFieldThatFails)
 {
-    const SunTableTexts defaults{"96.892", "176.5", "33.01", "-43.83", "15", "2", "2002"};
+    const SunTableTexts& defaults = testsupport::kDefaultTableTexts;
     const SunTableInput input = ReadSunTableInput(defaults, '.');
     EXPECT_EQ(input.stationA.longitude, 96.892);
     EXPECT_EQ(input.stationB.longitude, 176.5);
@@ -239,13 +242,8 @@ TEST(ReadSunTableInput, ReadsInOrderAndReportsTheFirstFieldThatFails)
     EXPECT_EQ(input.month, 2);
     EXPECT_EQ(input.year, 2002);
 
-    auto failure = [](SunTableTexts texts, char separator) -> std::string {
-        try {
-            ReadSunTableInput(texts, separator);
-        } catch (const runtime::Exception& e) {
-            return e.Message();
-        }
-        return "no error";
+    auto failure = [](SunTableTexts texts, char separator) {
+        return testsupport::ErrorMessageOf([&] { ReadSunTableInput(texts, separator); });
     };
     SunTableTexts t = defaults;
     t.stationALatitude = "abc";

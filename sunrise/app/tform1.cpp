@@ -19,9 +19,12 @@ const std::vector<forms::FieldMember<TForm1, sunrise::SunField>>& Fields()
 }
 
 // The window's fields and list as the sunrise/sunset core reads and writes them.
-class WindowFields : public forms::WindowFields<TForm1, sunrise::SunField, sunrise::SunTableFields> {
+using FieldsBase = forms::WindowFields<TForm1, sunrise::SunField, sunrise::SunTableFields>;
+
+class WindowFields : public FieldsBase {
 public:
-    explicit WindowFields(const TForm1& form) : forms::WindowFields<TForm1, sunrise::SunField, sunrise::SunTableFields>(form, Fields(), forms::TextEncoding::Utf8) {}
+    // Texts as typed: an error message carries the field's whole text.
+    explicit WindowFields(const TForm1& form) : FieldsBase(form, Fields(), forms::TextEncoding::Utf8) {}
 
     void ClearList() override { form().ListBox1->clear(); }
     void AppendRow(const std::string& row) override { form().ListBox1->AppendLine(row); }

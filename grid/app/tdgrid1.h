@@ -2,6 +2,7 @@
 // The grid-to-grid window: two locator fields, "Calculate", the bearing and distance fields,
 // and four hidden fields that carry the coordinates as text.
 
+#include <QString>
 #include <QWidget>
 
 class QLabel;
@@ -33,4 +34,8 @@ public:
 
 public slots:
     void Button1Click();
+
+private:
+    void DescribeResults(bool computed, const QString& pair);
+    QString resultsPair_;  // the locators the bearing and distance shown were computed for
 };

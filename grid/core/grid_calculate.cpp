@@ -45,14 +45,15 @@ std::optional<CoordinateQuad> RunCoordinateRoundTrip(GridFields& fields, char de
     return quad;
 }
 
-void RunGridCalculate(GridFields& fields, char decimalSeparator)
+bool RunGridCalculate(GridFields& fields, char decimalSeparator)
 {
     const std::optional<CoordinateQuad> quad = RunCoordinateRoundTrip(fields, decimalSeparator);
     if (!quad)
-        return;
+        return false;
     const PathResult path = ComputePath(*quad);
     fields.SetText(GridField::Edit3, runtime::GeneralNumberText(path.bearing, decimalSeparator));
     fields.SetText(GridField::Edit8, runtime::GeneralNumberText(path.distance, decimalSeparator));
+    return true;
 }
 
 }  // namespace grid

@@ -32,8 +32,9 @@ inline constexpr const char* TooLongText = "too long!";
 // too long: that locator's field then reads "too long!" and Edit1 and Edit2 read "0".
 std::optional<CoordinateQuad> RunCoordinateRoundTrip(GridFields& fields, char decimalSeparator);
 
-// The whole "Calculate". A floating-point fault propagates with the bearing and distance
+// The whole "Calculate". True when the bearing and distance were written; false when a
+// locator was too long. A floating-point fault propagates with the bearing and distance
 // fields untouched.
-void RunGridCalculate(GridFields& fields, char decimalSeparator);
+bool RunGridCalculate(GridFields& fields, char decimalSeparator);
 
 }  // namespace grid

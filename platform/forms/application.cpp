@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <stdexcept>
 
+#include "accessibility.h"
 #include "error_box.h"
 #include "platform/runtime/errors.h"
 #include "regional_settings.h"
@@ -21,6 +22,7 @@ Application::Application(const char* programName) : programName_(programName)
     argv_[0] = programName_.data();
     qt_ = std::make_unique<QApplication>(argc_, argv_);
     regional_ = new RegionalSettings(qt_.get());
+    InstallAccessibility();
     instance = this;
 }
 
@@ -69,11 +71,12 @@ int Application::Run()
     return QApplication::exec();
 }
 
-void Application::HandleClick(const std::function<void(char decimalSeparator)>& handler)
+bool Application::HandleClick(const std::function<void(char decimalSeparator)>& handler)
 {
     // Errors are caught here, at the edge of the handler: none may cross the event loop.
     try {
         handler(DecimalSeparator());
+        return true;
     } catch (const runtime::Exception& e) {
         ShowError(e.Message());
     } catch (const std::bad_alloc&) {
@@ -83,6 +86,7 @@ void Application::HandleClick(const std::function<void(char decimalSeparator)>& 
     } catch (...) {
         ShowError("Unknown error");
     }
+    return false;
 }
 
 void Application::SetErrorPresenter(ErrorPresenter presenter)

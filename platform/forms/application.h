@@ -48,8 +48,8 @@ public:
 
     // Runs one click handler to its end, handing it the decimal separator in force. Any
     // error that leaves it ends the click and is shown in the error box; the program then
-    // goes on running.
-    void HandleClick(const std::function<void(char decimalSeparator)>& handler);
+    // goes on running. True when the handler ran to its end.
+    bool HandleClick(const std::function<void(char decimalSeparator)>& handler);
 
     // What shows an error: the real modal box, unless a test puts something else in place
     // (an empty presenter restores the box).

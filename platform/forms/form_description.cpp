@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <map>
 
+#include "accessibility.h"
+#include "button.h"
+#include "edit.h"
 #include "list_box.h"
 #include "upper_case_edit.h"
 
@@ -91,15 +94,12 @@ QWidget* CreateControl(QWidget& form, const ControlLayout& layout)
         return label;
     }
     case ControlKind::Edit: {
-        auto* edit = layout.upperCase ? new UpperCaseEdit(&form) : new QLineEdit(&form);
+        auto* edit = layout.upperCase ? new UpperCaseEdit(&form) : new Edit(&form);
         edit->setText(ToQString(layout.text));
         return edit;
     }
     case ControlKind::Button: {
-        auto* button = new QPushButton(ToQString(layout.text), &form);
-        button->setAutoDefault(false);  // Enter in a field starts nothing
-        button->setDefault(false);
-        return button;
+        return new Button(ToQString(layout.text), &form);  // never the default button
     }
     case ControlKind::ListBox:
         return new ListBox(layout.itemHeight, &form);
@@ -113,6 +113,7 @@ std::map<std::string, QWidget*> BuildControls(QWidget& form, const WindowLayout&
                                               const std::vector<ControlLayout>& controls)
 {
     form.setObjectName(ToQString(window.name));
+    MarkAsMainWindow(form);
     form.setWindowTitle(ToQString(window.caption));
     form.setFont(WindowFont(window.font));
     QPalette palette = form.palette();

@@ -1,6 +1,8 @@
 #include "list_box.h"
 
+#include <QAccessible>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include "platform/runtime/errors.h"
 
@@ -35,12 +37,35 @@ ListBox::ListBox(int itemHeight, QWidget* parent) : QListWidget(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-void ListBox::AppendLine(const std::string& line)
+void ListBox::AppendLine(const std::string& line, const std::string& spoken)
 {
     const int before = count();
-    addItem(QString::fromStdString(line));
+    auto* item = new QListWidgetItem(QString::fromStdString(line));
+    if (!spoken.empty())
+        item->setData(Qt::AccessibleTextRole, QString::fromStdString(spoken));
+    addItem(item);
     if (count() != before + 1)
         throw runtime::EOutOfResources(std::string(runtime::kListInsertFailed));
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    // Coming in, the list makes its first row current without a word; a listener would
+    // first hear row 2. Make it current here and have the row read as the focus.
+    if (!currentIndex().isValid() && count() > 0)
+        setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    QListWidget::focusInEvent(event);
+    // After the list's own focus event, which Qt sends once this returns.
+    QTimer::singleShot(0, this, &ListBox::AnnounceCurrentRow);
+}
+
+void ListBox::AnnounceCurrentRow()
+{
+    if (!hasFocus() || !currentIndex().isValid())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentRow());
+    QAccessible::updateAccessibility(&focus);
 }
 
 QStringList ListBox::Lines() const

@@ -1,5 +1,6 @@
 #pragma once
 // An unsorted list of text lines with a fixed row height: cleared, and appended at the end.
+// Entering it, a screen reader hears the current row (the first one at first).
 
 #include <QListWidget>
 #include <string>
@@ -10,10 +11,17 @@ class ListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit ListBox(int itemHeight, QWidget* parent = nullptr);
-    // Appends one line at the end; a list that refuses it raises EOutOfResources
-    // "Unable to insert a line".
-    void AppendLine(const std::string& line);
+    // Appends one line at the end, with the words a screen reader says for it when they
+    // differ from the line; a list that refuses it raises EOutOfResources "Unable to insert
+    // a line".
+    void AppendLine(const std::string& line, const std::string& spoken = {});
     QStringList Lines() const;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void AnnounceCurrentRow();
 };
 
 }  // namespace forms

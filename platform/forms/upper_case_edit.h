@@ -1,18 +1,22 @@
 #pragma once
 // An edit field that turns letters into capitals as the user types them. Text that the
 // program writes is kept as written ("too long!"), so this works on typing, not on setText.
+// A typed key is inserted already in capitals, so the edit's undo history stays whole.
 
-#include <QLineEdit>
+#include "edit.h"
 
 namespace forms {
 
-class UpperCaseEdit : public QLineEdit {
+class UpperCaseEdit : public Edit {
     Q_OBJECT
 public:
     explicit UpperCaseEdit(QWidget* parent = nullptr);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
-    void CapitaliseTyped(const QString& text);
+    void CapitaliseEdited(const QString& text);
 };
 
 }  // namespace forms

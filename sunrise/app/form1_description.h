@@ -33,6 +33,19 @@ inline ControlLayout Edit(const char* name, int left, int top, int width, int ta
     return edit;
 }
 
+// A coordinate field: the label says only "Latitude" or "Longitude", so a listener is told
+// the unit and which way is positive.
+inline ControlLayout CoordinateEdit(const char* name, int left, int top, int tabOrder, const char* text,
+                                    const char* accessibleName, const char* convention)
+{
+    ControlLayout edit = Edit(name, left, top, 57, tabOrder, text, accessibleName);
+    edit.accessibleDescription = convention;
+    return edit;
+}
+
+inline constexpr const char* kNorthPositive = "degrees, north positive";
+inline constexpr const char* kWestPositive = "degrees, west positive";
+
 inline ControlLayout HeaderLine(const char* name, int top, int width, const char* text)
 {
     return Label(name, 40, top, width, 13, text, kBold11);
@@ -78,16 +91,16 @@ forms::FormDescription<Form> Form1Description()
             Bind(&Form::Label11, Label("Label11", 392, 16, 11, 13, "by")),
             Bind(&Form::Label12, Label("Label12", 400, 32, 76, 24, "Tirvane", {19, true})),
             Bind(&Form::Label13, Label("Label13", 344, 56, 129, 13, "Free software, MIT licence")),
-            Bind(&Form::Edit1, Edit("Edit1", 16, 48, 57, 0, "96.892", "Station A longitude")),
-            Bind(&Form::Edit2, Edit("Edit2", 16, 16, 57, 1, "33.01", "Station A latitude")),
+            Bind(&Form::Edit1, CoordinateEdit("Edit1", 16, 48, 0, "96.892", "Station A longitude", kWestPositive)),
+            Bind(&Form::Edit2, CoordinateEdit("Edit2", 16, 16, 1, "33.01", "Station A latitude", kNorthPositive)),
             Bind(&Form::Edit3, Edit("Edit3", 0, 72, 57, 2, "1", "Day number of the last row", false)),
             Bind(&Form::Edit4, Edit("Edit4", 232, 8, 41, 3, "2", "Month")),
             Bind(&Form::Edit5, Edit("Edit5", 232, 32, 41, 4, "15", "Day")),
             Bind(&Form::Button1, button1),
             Bind(&Form::Button2, ControlLayout{"Button2", ControlKind::Button, 320, 8, 57, 41, 6, "Calculate"}),
             Bind(&Form::Edit9, Edit("Edit9", 232, 56, 41, 7, "2002", "Year")),
-            Bind(&Form::Edit10, Edit("Edit10", 144, 48, 57, 8, "176.5", "Station B longitude")),
-            Bind(&Form::Edit11, Edit("Edit11", 144, 16, 57, 9, "-43.83", "Station B latitude")),
+            Bind(&Form::Edit10, CoordinateEdit("Edit10", 144, 48, 8, "176.5", "Station B longitude", kWestPositive)),
+            Bind(&Form::Edit11, CoordinateEdit("Edit11", 144, 16, 9, "-43.83", "Station B latitude", kNorthPositive)),
             Bind(&Form::ListBox1, list),
         },
     };

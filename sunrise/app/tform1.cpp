@@ -5,10 +5,12 @@
 #include <QPushButton>
 
 #include "form1_description.h"
+#include "platform/forms/accessibility.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form_description.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/window_fields.h"
+#include "sunrise/core/row_speech.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ public:
     explicit WindowFields(const TForm1& form) : FieldsBase(form, Fields(), forms::TextEncoding::Utf8) {}
 
     void ClearList() override { form().ListBox1->clear(); }
-    void AppendRow(const std::string& row) override { form().ListBox1->AppendLine(row); }
+    void AppendRow(const std::string& row) override { form().ListBox1->AppendLine(row, sunrise::SpokenRowText(row)); }
 };
 
 }  // namespace
@@ -42,8 +44,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
 void TForm1::Button2Click()
 {
-    forms::Application::Instance().HandleClick([this](char decimalSeparator) {
+    const bool done = forms::Application::Instance().HandleClick([this](char decimalSeparator) {
         WindowFields fields(*this);
         sunrise::RunSunTableCalculate(fields, decimalSeparator);
     });
+    // A listener hears what the table now holds; a failed click has its error box instead.
+    if (done) {
+        const QStringList rows = ListBox1->Lines();
+        forms::Announce(QString::fromStdString(sunrise::SpokenTableSummary(
+            static_cast<std::size_t>(rows.size()), rows.isEmpty() ? std::string() : rows.front().toStdString(),
+            rows.isEmpty() ? std::string() : rows.back().toStdString())));
+    }
 }

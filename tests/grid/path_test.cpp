@@ -111,7 +111,7 @@ TEST(ComputePath, NearPoleAntipodesDivideByZero)
 TEST(RunGridCalculate, WritesBearingThenDistanceAsBareDigits)
 {
     FakeFields fields("EM13NA", "JO01UB");
-    RunGridCalculate(fields, ',');
+    EXPECT_TRUE(RunGridCalculate(fields, ','));
     ASSERT_EQ(fields.Writes().size(), 6u);
     EXPECT_EQ(fields.Writes()[4], (std::pair<GridField, std::string>{GridField::Edit3, "41"}));
     EXPECT_EQ(fields.Writes()[5], (std::pair<GridField, std::string>{GridField::Edit8, "7744"}));
@@ -133,7 +133,7 @@ TEST(RunGridCalculate, TooLongWritesNoResult)
 {
     FakeFields fields("EM13NA", "JO01UBX");
     fields.texts[GridField::Edit3] = "298";
-    RunGridCalculate(fields, '.');
+    EXPECT_FALSE(RunGridCalculate(fields, '.'));
     EXPECT_EQ(fields.texts[GridField::Edit3], "298");
     EXPECT_EQ(fields.texts[GridField::Edit8], "");
 }

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Checks what the Orca screen reader said during a walk through one of the programs.
+
+  check_orca_walk.py WALK TRANSCRIPT
+
+TRANSCRIPT is the output of orca_says.sh: "== step ..." lines, each followed by the
+utterances of that step as "   > text" lines. WALK names the expectations: almanor and
+loxbear (the built-in walks), keys (undo and Enter in Loxbear). Every expected utterance
+must be said in its step, each field's value exactly once there, and no value cut short.
+Exit status 0 when all hold, 1 otherwise (with what was missing).
+"""
+import re
+import sys
+
+ALMANOR_VALUES = ["96.892", "33.01", "2", "15", "2002", "176.5", "-43.83"]
+ROW_1 = ("February 15: station A sunrise 13:13, sunset 00:11; station B sunrise 17:03, "
+         "sunset 06:58; day 46.")
+ROW_2 = ("February 16: station A sunrise 13:12, sunset 00:12; station B sunrise 17:04, "
+         "sunset 06:56; day 47.")
+
+# (step title as it begins, utterances said in it; a value given as "=text" must be said
+# exactly once in that step)
+EXPECTED = {
+    "almanor": [
+        ("start almanor", ["=96.892.", "degrees, west positive."]),
+        ("Tab through every stop, back to the first field (1/9)", ["=33.01 selected.", "degrees, north positive."]),
+        ("Tab through every stop, back to the first field (2/9)", ["=2 selected."]),
+        ("Tab through every stop, back to the first field (3/9)", ["=15 selected."]),
+        ("Tab through every stop, back to the first field (5/9)", ["=2002 selected."]),
+        ("Tab through every stop, back to the first field (6/9)", ["=176.5 selected."]),
+        ("Tab through every stop, back to the first field (7/9)", ["=-43.83 selected."]),
+        ("press Calculate with Space", ["=notification 32 rows, February 15 to March 18."]),
+        ("Tab to the table:", ["=" + ROW_1]),
+        ("first Down", [ROW_2]),
+        ("press Calculate (error box)", ["'abc' is not a valid floating point value."]),
+        ("first row", [ROW_1]),
+    ],
+    "loxbear": [
+        ("start loxbear", ["Calculate push button."]),
+        ("Tab through every stop (1/5)", ["=EM13NA selected."]),
+        ("Tab through every stop (2/5)", ["=JO01UB selected."]),
+        ("press Calculate with Space", ["=notification Bearing 41 degrees, distance 7744 kilometres."]),
+        ("Tab to the results (3/4)", ["=41 selected.", "for EM13NA to JO01UB."]),
+        ("Tab to the results (4/4)", ["=7744 selected.", "for EM13NA to JO01UB."]),
+        ("press Calculate (error box)", ["Floating point division by zero."]),
+        ("Tab to the results after the error (4/4)",
+         ["=7744 selected.", "earlier result, for EM13NA to JO01UB; the last Calculate gave none."]),
+        ("to Calculate, press", ["=notification 1st Grid too long, no new bearing and distance."]),
+        ("Tab to 1st Grid", ["too long! selected."]),
+    ],
+    "keys": [
+        ("Tab:", ["=EM13NA selected."]),
+        ("KP_Enter", ["EM13NA selected."]),  # after typing "jo" and Ctrl+Z: the text is back
+        ("Return", ["=notification Bearing 41 degrees, distance 7744 kilometres."]),
+    ],
+}
+
+# The steps of the "keys" walk, for orca_says.sh.
+KEYS_STEPS = ["Tab", "type:jo", "ctrl+z", "KP_Enter", "shift+Tab", "Return"]
+
+# Values cut short by one character, as Qt 6.4's own line edit had Orca say them.
+CUT = re.compile(r"^(96\.89|33\.0|200|176\.|-43\.8|EM13N|JO01U|774|4)( selected)?\.$")
+
+
+def steps(transcript):
+    out, title = [], None
+    for line in transcript.splitlines():
+        if line.startswith("== "):
+            title = line[3:]
+            out.append((title, []))
+        elif line.startswith("   > ") and out:
+            out[-1][1].append(line[5:].strip())
+    return out
+
+
+def is_step(line, title):
+    """Whether a step line ("title: keys" or "title (i/n): keys") is the step `title`."""
+    if not line.startswith(title):
+        return False
+    rest = line[len(title):]
+    return title.endswith(":") or rest == "" or rest.startswith((":", " (", "   ["))
+
+
+def check(walk, transcript):
+    problems = []
+    said = steps(transcript)
+    for title, expected in EXPECTED[walk]:
+        matching = [utterances for t, utterances in said if is_step(t, title)]
+        if not matching:
+            problems.append(f"no step '{title}'")
+            continue
+        utterances = matching[0]
+        for want in expected:
+            once = want.startswith("=")
+            text = want[1:] if once else want
+            count = utterances.count(text)
+            if count == 0 or (once and count != 1):
+                problems.append(f"step '{title}': '{text}' said {count} times; said: {utterances}")
+    for title, utterances in said:
+        for u in utterances:
+            if CUT.match(u):
+                problems.append(f"step '{title}': a value cut short: '{u}'")
+    return problems
+
+
+def main():
+    if len(sys.argv) == 2 and sys.argv[1] == "--keys-steps":
+        print("\n".join(KEYS_STEPS))
+        return 0
+    if len(sys.argv) != 3 or sys.argv[1] not in EXPECTED:
+        print(__doc__, file=sys.stderr)
+        return 2
+    with open(sys.argv[2], errors="replace") as f:
+        problems = check(sys.argv[1], f.read())
+    for p in problems:
+        print("  " + p)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

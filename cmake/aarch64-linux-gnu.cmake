@@ -1,11 +1,7 @@
-# Cross-compiling the cores for 64-bit ARM (such as a Raspberry Pi running a 64-bit system),
-# with the tests run under qemu: ./run test-arm64.
-set(CMAKE_SYSTEM_NAME Linux)
+# Cross-building for 64-bit ARM (a Raspberry Pi with a 64-bit system): ./run test-arm64,
+# ./run package --arch arm64.
+set(TIRVANE_TRIPLET aarch64-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
-set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
-set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+set(TIRVANE_QEMU qemu-aarch64)
+set(TIRVANE_DEBIAN_ARCH arm64)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-multiarch-cross.cmake)

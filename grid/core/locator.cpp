@@ -25,9 +25,10 @@ std::optional<LocatorCentre> DecodeLocator(std::string_view text)
     // Field letters give 20 and 10 degrees, square digits 2 and 1, sub-square letters 1/12
     // and 1/24, plus half a sub-square: (c - 64.5) = (c - 65) + 0.5.
     using runtime::Extended;
+    using namespace runtime::literals;
     LocatorCentre centre;
-    centre.longitude = runtime::StoreDouble(Extended(20 * c[1] + 2 * c[3] - 1576) + (Extended(c[5]) - 64.5L) / 12);
-    centre.latitude = runtime::StoreDouble(Extended(10 * c[2] + c[4] - 788) + (Extended(c[6]) - 64.5L) / 24);
+    centre.longitude = runtime::StoreDouble(Extended(20 * c[1] + 2 * c[3] - 1576) + (Extended(c[5]) - 64.5_x) / 12);
+    centre.latitude = runtime::StoreDouble(Extended(10 * c[2] + c[4] - 788) + (Extended(c[6]) - 64.5_x) / 24);
     return centre;
 }
 

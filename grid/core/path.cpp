@@ -11,16 +11,17 @@ using runtime::Extended;
 using runtime::Sin;
 using runtime::Sqrt;
 using runtime::StoreDouble;
+using namespace runtime::literals;
 
 namespace {
 
 // Two small offsets of the same value with different units. A west longitude at or above
 // this many degrees counts as west (east = 360 - w); anything smaller keeps its east value -w.
-constexpr Extended kWestThresholdDegrees = 0.0001L;
+const Extended kWestThresholdDegrees = 0.0001_x;
 // Added, in radians, to the east longitude difference, so that two equal longitudes give a
 // small positive difference rather than zero (the same locator twice reads 270 degrees).
-constexpr Extended kLongitudeDifferenceOffset = 0.0001L;
-constexpr Extended kBearingCosineLimit = -0.9999999L;
+const Extended kLongitudeDifferenceOffset = 0.0001_x;
+const Extended kBearingCosineLimit = -0.9999999_x;
 
 // A west-positive longitude as east radians from 0 to 2pi: 0.0001 west or more becomes
 // (360 - w) degrees, anything smaller its east value -w.
@@ -77,8 +78,8 @@ PathResult ComputePath(const CoordinateQuad& quad)
 {
     const PathSteps s = ComputePathSteps(quad);
     PathResult result;
-    result.bearing = StoreDouble(runtime::Int(Extended(s.B2) / DegToRad + 0.5L));
-    result.distance = StoreDouble(runtime::Int(Extended(s.A) * EarthRadiusKm + 0.5L));
+    result.bearing = StoreDouble(runtime::Int(Extended(s.B2) / DegToRad + 0.5_x));
+    result.distance = StoreDouble(runtime::Int(Extended(s.A) * EarthRadiusKm + 0.5_x));
     return result;
 }
 

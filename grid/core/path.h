@@ -9,11 +9,13 @@
 
 namespace grid {
 
+using namespace runtime::literals;
+
 // pi / 180 rounded to the nearest double (bit pattern 3F91DF46A2529D39).
 inline constexpr double DegToRad = 0.017453292519943295;
-inline constexpr runtime::Extended Pi = 0xc.90fdaa22168c235p-2L;      // pi to a 64-bit significand
-inline constexpr runtime::Extended HalfPi = 0xc.90fdaa22168c235p-3L;  // pi / 2 likewise
-inline constexpr runtime::Extended EarthRadiusKm = 6356.775L;
+inline const runtime::Extended Pi = 0xc.90fdaa22168c235p-2_x;      // pi to a 64-bit significand
+inline const runtime::Extended HalfPi = 0xc.90fdaa22168c235p-3_x;  // pi / 2 likewise
+inline const runtime::Extended EarthRadiusKm = 6356.775_x;
 
 struct PathResult {
     double bearing = 0;   // whole degrees, 0 to 360 (both ends possible)

@@ -9,26 +9,36 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
-#if !(defined(__x86_64__) || defined(__i386__))
-#include "emulated_extended.h"
+#if defined(__x86_64__) || defined(__i386__)
+#define TIRVANE_NATIVE_EXTENDED 1
+#else
+#include "software_extended.h"
 #endif
 
 namespace runtime {
 
-#if defined(__x86_64__) || defined(__i386__)
-// On x86, long double is the x87 extended format itself.
+#if TIRVANE_NATIVE_EXTENDED
+// On x86, long double is the x87 extended format itself, with the x87's own routines.
 using Extended = long double;
+
+namespace literals {
+// A constant as written, converted by the compiler straight to the 64-bit significand:
+// 0.835608_x. (Elsewhere the software type reads the literal's digits itself.)
+constexpr Extended operator""_x(long double value)
+{
+    return value;
+}
+}  // namespace literals
 #endif
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "Extended must have a 64-bit significand (x87 extended format)");
 static_assert(std::numeric_limits<double>::is_iec559, "double must be IEEE binary64");
 
-// The value as the platform's widest float, for the C library's routines.
-constexpr long double Wide(Extended x)
-{
-    return static_cast<long double>(x);
-}
+// A decimal or hexadecimal number text ("1234e-5", "0x1p63") rounded correctly to the
+// 64-bit significand. The text must be a valid C number: the number texts check it first.
+Extended ParseExtended(const std::string& text);
 
 // Sine and cosine; an argument of magnitude 2^63 or more gives 0.
 Extended Sin(Extended x);

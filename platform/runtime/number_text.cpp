@@ -66,7 +66,7 @@ std::string PlainText(const RoundedDecimal& r, char separator)
 
 // Powers of ten that a 64-bit significand holds exactly: 10^0 to 10^27.
 constexpr int kExactPowers = 27;
-constexpr std::array<Extended, kExactPowers + 1> MakePowersOfTen()
+std::array<Extended, kExactPowers + 1> MakePowersOfTen()
 {
     std::array<Extended, kExactPowers + 1> powers{};
     Extended p = 1;
@@ -76,7 +76,7 @@ constexpr std::array<Extended, kExactPowers + 1> MakePowersOfTen()
     }
     return powers;
 }
-constexpr std::array<Extended, kExactPowers + 1> kPowersOfTen = MakePowersOfTen();
+const std::array<Extended, kExactPowers + 1> kPowersOfTen = MakePowersOfTen();
 
 // The decimal digits x 10^scale rounded correctly to the 64-bit significand.
 Extended DecimalToExtended(const std::string& digits, long long scale)
@@ -91,10 +91,8 @@ Extended DecimalToExtended(const std::string& digits, long long scale)
         return scale >= 0 ? m * kPowersOfTen[static_cast<std::size_t>(scale)]
                           : m / kPowersOfTen[static_cast<std::size_t>(-scale)];
     }
-    // Otherwise digits and a power of ten only: strtold needs no decimal point and so reads
-    // this the same in every C locale. It rounds correctly to the 64-bit significand.
-    const std::string canonical = digits + "e" + std::to_string(scale);
-    return std::strtold(canonical.c_str(), nullptr);
+    // Otherwise digits and a power of ten only, rounded correctly to the 64-bit significand.
+    return ParseExtended(digits + "e" + std::to_string(scale));
 }
 
 }  // namespace

@@ -12,17 +12,18 @@ using runtime::Sin;
 using runtime::Sqrt;
 using runtime::StoreDouble;
 using runtime::Tan;
+using namespace runtime::literals;
 
 namespace {
 
 // Model constants held at extended precision, each the nearest value to the decimal.
-constexpr Extended kDeclinationPhase = 280.1095890410958904L;  // 284 * 360 / 365 degrees
-constexpr Extended kDeclinationAmplitude1 = 23.45L;
-constexpr Extended kDaysPerMonth = 30.33L;
-constexpr Extended kDegreesPerDay = 0.988L;
-constexpr Extended kQuarterTurn = 1.5708L;        // radians; deliberately not pi / 2
-constexpr Extended kHorizonAltitude = 0.835608L;  // degrees
-constexpr Extended kLastSegmentAmplitude = -14.3L;
+const Extended kDeclinationPhase = 280.1095890410958904_x;  // 284 * 360 / 365 degrees
+const Extended kDeclinationAmplitude1 = 23.45_x;
+const Extended kDaysPerMonth = 30.33_x;
+const Extended kDegreesPerDay = 0.988_x;
+const Extended kQuarterTurn = 1.5708_x;        // radians; deliberately not pi / 2
+const Extended kHorizonAltitude = 0.835608_x;  // degrees
+const Extended kLastSegmentAmplitude = -14.3_x;
 
 // One half wave of the equation of time, in minutes: zero on its end day and span days before.
 double HalfWave(std::int32_t endDay, std::int32_t n, std::int32_t span, Extended amplitude)
@@ -45,7 +46,7 @@ double DeclinationFromMonthAndDay(std::int32_t m, std::int32_t d)
     // The month counter is a 32-bit integer; m - 1 wraps like the counter itself.
     const std::int32_t monthsBefore = runtime::WrappingAdd(m, -1);
     return StoreDouble(
-        -23.5L * Cos(((Extended(monthsBefore) * kDaysPerMonth + d) * kDegreesPerDay + 10) * SolarDegToRad));
+        -23.5_x * Cos(((Extended(monthsBefore) * kDaysPerMonth + d) * kDegreesPerDay + 10) * SolarDegToRad));
 }
 
 DayFactors ComputeDayFactors(std::int32_t n, std::int32_t m, std::int32_t d)
@@ -63,7 +64,7 @@ double EquationOfTimeMinutes(std::int32_t n)
     if (n >= 1 && n <= 107)
         return HalfWave(107, n, 117, 15);
     if (n >= 108 && n <= 160)
-        return HalfWave(160, n, 53, -3.5L);
+        return HalfWave(160, n, 53, -3.5_x);
     if (n >= 161 && n <= 246)
         return HalfWave(247, n, 87, 8);
     if (n >= 247 && n <= 366)

@@ -1,15 +1,29 @@
-#include "extended.h"
+// The routines of extended.h on x86, where long double is the x87 extended format: the C
+// library's long double functions.
 
 #include <cmath>
+#include <cstdlib>
 
 #include "errors.h"
+#include "extended.h"
 
 namespace runtime {
 
 namespace {
 // 2^63: the argument range of the trigonometric routines.
 constexpr Extended kTrigLimit = 0x1p63L;
+
+constexpr long double Wide(Extended x)
+{
+    return x;
+}
 }  // namespace
+
+Extended ParseExtended(const std::string& text)
+{
+    // strtold reads a number without a decimal point the same in every C locale.
+    return std::strtold(text.c_str(), nullptr);
+}
 
 Extended Sin(Extended x)
 {

@@ -1,0 +1,281 @@
+// The software extended type and the routines of extended.h on GNU MPFR: every result is
+// MPFR's correctly rounded one at a precision of 64 bits, brought into the x87 exponent
+// range (overflow to an infinity, subnormals rounded as the x87 format holds them).
+
+#include <cstdint>
+#include <string>
+
+#define MPFR_USE_INTMAX_T 1  // mpfr_set_sj and mpfr_set_uj, for 64-bit integers
+#include <mpfr.h>
+
+#include "errors.h"
+#include "extended.h"
+
+namespace runtime {
+
+namespace {
+
+constexpr mpfr_prec_t kPrecision = 64;
+constexpr int kLimbs = 64 / GMP_NUMB_BITS;
+static_assert(kLimbs * GMP_NUMB_BITS == 64, "a 64-bit significand fills whole limbs");
+
+// MPFR's exponents: value = 0.1... x 2^exp. The x87 format's largest normal value is just
+// below 2^16384, its smallest subnormal 2^-16445 = 0.1 x 2^-16444.
+constexpr mpfr_exp_t kMaxExponent = 16384;
+constexpr mpfr_exp_t kMinExponent = -16444;
+
+// MPFR's exponent range is per thread: every thread that computes sets it once.
+void UseTheExtendedRange()
+{
+    static thread_local const bool set = [] {
+        mpfr_set_emax(kMaxExponent);
+        mpfr_set_emin(kMinExponent);
+        return true;
+    }();
+    (void)set;
+}
+
+// An MPFR number over limbs of its own on the stack: no allocation per operation.
+class Number {
+public:
+    Number() { mpfr_custom_init_set(value_, MPFR_ZERO_KIND, 0, kPrecision, limbs_); }
+    explicit Number(const Extended& x)
+    {
+        std::uint64_t significand = x.significand();
+        for (int i = 0; i < kLimbs; ++i) {
+            limbs_[i] = static_cast<mp_limb_t>(significand);
+            significand = kLimbs > 1 ? significand >> (GMP_NUMB_BITS % 64) : 0;
+        }
+        int kind = MPFR_ZERO_KIND;
+        switch (x.kind()) {
+        case Extended::Kind::Zero: kind = MPFR_ZERO_KIND; break;
+        case Extended::Kind::Regular: kind = MPFR_REGULAR_KIND; break;
+        case Extended::Kind::Infinite: kind = MPFR_INF_KIND; break;
+        case Extended::Kind::Nan: kind = MPFR_NAN_KIND; break;
+        }
+        mpfr_custom_init_set(value_, x.IsNegative() ? -kind : kind, static_cast<mpfr_exp_t>(x.exponent()),
+                             kPrecision, limbs_);
+    }
+    Number(const Number&) = delete;
+    Number& operator=(const Number&) = delete;
+
+    mpfr_ptr get() { return value_; }
+    mpfr_srcptr get() const { return value_; }
+
+    // The rounded result of an MPFR call that returned `ternary`, in the x87 range.
+    Extended Result(int ternary)
+    {
+        ternary = mpfr_check_range(value_, ternary, MPFR_RNDN);
+        mpfr_subnormalize(value_, ternary, MPFR_RNDN);
+        return ToExtended();
+    }
+
+    Extended ToExtended() const
+    {
+        const int kind = mpfr_custom_get_kind(value_);
+        const bool negative = kind < 0 || (kind == MPFR_ZERO_KIND && mpfr_signbit(value_));
+        switch (kind < 0 ? -kind : kind) {
+        case MPFR_NAN_KIND:
+            return Extended::FromParts(Extended::Kind::Nan, false, 0, 0);
+        case MPFR_INF_KIND:
+            return Extended::FromParts(Extended::Kind::Infinite, negative, 0, 0);
+        case MPFR_ZERO_KIND:
+            return Extended::FromParts(Extended::Kind::Zero, negative, 0, 0);
+        default:
+            break;
+        }
+        const auto* limbs = static_cast<const mp_limb_t*>(mpfr_custom_get_significand(value_));
+        std::uint64_t significand = 0;
+        for (int i = kLimbs - 1; i >= 0; --i)
+            significand = (kLimbs > 1 ? significand << (GMP_NUMB_BITS % 64) : 0) | static_cast<std::uint64_t>(limbs[i]);
+        return Extended::FromParts(Extended::Kind::Regular, negative, mpfr_custom_get_exp(value_), significand);
+    }
+
+private:
+    mp_limb_t limbs_[kLimbs];
+    __mpfr_struct value_[1];
+};
+
+using Operation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+using Function = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+
+Extended Apply(Operation operation, const Extended& a, const Extended& b)
+{
+    UseTheExtendedRange();
+    const Number x(a), y(b);
+    Number result;
+    return result.Result(operation(result.get(), x.get(), y.get(), MPFR_RNDN));
+}
+
+Extended Apply(Function function, const Extended& a)
+{
+    UseTheExtendedRange();
+    const Number x(a);
+    Number result;
+    return result.Result(function(result.get(), x.get(), MPFR_RNDN));
+}
+
+int Compare(const Extended& a, const Extended& b, int (*predicate)(mpfr_srcptr, mpfr_srcptr))
+{
+    const Number x(a), y(b);
+    return predicate(x.get(), y.get());
+}
+
+Extended Parse(const char* text)
+{
+    UseTheExtendedRange();
+    Number result;
+    return result.Result(mpfr_strtofr(result.get(), text, nullptr, 0, MPFR_RNDN));
+}
+
+// 2^63: the argument range of the trigonometric routines.
+const Extended kTrigLimit = Extended::FromParts(Extended::Kind::Regular, false, 64, std::uint64_t{1} << 63);
+
+bool BeyondTrigRange(const Extended& x)
+{
+    return x.IsNan() || !(-kTrigLimit < x && x < kTrigLimit);
+}
+
+}  // namespace
+
+Extended Extended::FromParts(Kind kind, bool negative, std::int64_t exponent, std::uint64_t significand)
+{
+    Extended e;
+    e.kind_ = kind;
+    e.negative_ = negative;
+    e.exponent_ = kind == Kind::Regular ? exponent : 0;
+    e.significand_ = kind == Kind::Regular ? significand : 0;
+    return e;
+}
+
+Extended::Extended(double v)
+{
+    UseTheExtendedRange();
+    Number result;
+    *this = result.Result(mpfr_set_d(result.get(), v, MPFR_RNDN));
+}
+
+Extended::Extended(long double v)
+{
+    UseTheExtendedRange();
+    Number result;
+    *this = result.Result(mpfr_set_ld(result.get(), v, MPFR_RNDN));
+}
+
+Extended Extended::FromSigned(std::int64_t v)
+{
+    UseTheExtendedRange();
+    Number result;
+    return result.Result(mpfr_set_sj(result.get(), v, MPFR_RNDN));
+}
+
+Extended Extended::FromUnsigned(std::uint64_t v)
+{
+    UseTheExtendedRange();
+    Number result;
+    return result.Result(mpfr_set_uj(result.get(), v, MPFR_RNDN));
+}
+
+Extended::operator double() const
+{
+    return mpfr_get_d(Number(*this).get(), MPFR_RNDN);
+}
+
+Extended::operator long double() const
+{
+    return mpfr_get_ld(Number(*this).get(), MPFR_RNDN);
+}
+
+Extended operator+(const Extended& a, const Extended& b) { return Apply(mpfr_add, a, b); }
+Extended operator-(const Extended& a, const Extended& b) { return Apply(mpfr_sub, a, b); }
+Extended operator*(const Extended& a, const Extended& b) { return Apply(mpfr_mul, a, b); }
+Extended operator/(const Extended& a, const Extended& b) { return Apply(mpfr_div, a, b); }
+Extended operator-(const Extended& a) { return Apply(mpfr_neg, a); }
+
+bool operator==(const Extended& a, const Extended& b) { return Compare(a, b, mpfr_equal_p) != 0; }
+bool operator<(const Extended& a, const Extended& b) { return Compare(a, b, mpfr_less_p) != 0; }
+bool operator>(const Extended& a, const Extended& b) { return Compare(a, b, mpfr_greater_p) != 0; }
+bool operator<=(const Extended& a, const Extended& b) { return Compare(a, b, mpfr_lessequal_p) != 0; }
+bool operator>=(const Extended& a, const Extended& b) { return Compare(a, b, mpfr_greaterequal_p) != 0; }
+
+namespace literals {
+Extended operator""_x(const char* literal)
+{
+    return Parse(literal);
+}
+}  // namespace literals
+
+Extended ParseExtended(const std::string& text)
+{
+    return Parse(text.c_str());
+}
+
+Extended Sin(Extended x)
+{
+    if (BeyondTrigRange(x))
+        return 0;
+    return Apply(mpfr_sin, x);
+}
+
+Extended Cos(Extended x)
+{
+    if (BeyondTrigRange(x))
+        return 0;
+    return Apply(mpfr_cos, x);
+}
+
+Extended Tan(Extended x)
+{
+    if (BeyondTrigRange(x))
+        throw EInvalidOp();
+    return Apply(mpfr_tan, x);
+}
+
+Extended ArcTan(Extended x)
+{
+    if (x.IsNan())
+        throw EInvalidOp();
+    return Apply(mpfr_atan, x);
+}
+
+Extended Sqrt(Extended x)
+{
+    if (!(x >= 0))
+        throw EInvalidOp();
+    return Apply(mpfr_sqrt, x);
+}
+
+Extended Divide(Extended dividend, Extended divisor)
+{
+    if (divisor == 0) {
+        if (dividend == 0 || dividend.IsNan())
+            throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    const Extended quotient = dividend / divisor;
+    if (quotient.IsNan())
+        throw EInvalidOp();
+    if (quotient.IsInfinite())
+        throw EOverflow();
+    return quotient;
+}
+
+Extended Int(Extended x)
+{
+    UseTheExtendedRange();
+    const Number value(x);
+    Number result;
+    return result.Result(mpfr_trunc(result.get(), value.get()));
+}
+
+double StoreDouble(Extended x)
+{
+    if (x.IsNan())
+        throw EInvalidOp();
+    const double stored = static_cast<double>(x);
+    if (stored - stored != 0)  // an infinity: beyond the double range
+        throw EOverflow();
+    return stored;
+}
+
+}  // namespace runtime

@@ -1,0 +1,87 @@
+#pragma once
+// The x87 extended format in software, for processors whose long double is not it (ARM:
+// binary128 on 64-bit Raspberry Pi systems, a plain double on 32-bit ones). A value has a
+// 64-bit significand and the x87 exponent range, subnormals included; every operation and
+// every routine of extended.h rounds its exact result to it, to nearest, ties to even. The
+// arithmetic is GNU MPFR's at a precision of 64 bits (extended_mpfr.cpp); this header does
+// not depend on it.
+
+#include <concepts>
+#include <cstdint>
+#include <limits>
+
+namespace runtime {
+
+class Extended {
+public:
+    Extended() = default;  // +0
+    Extended(double v);    // exact
+    Extended(long double v);  // rounded to 64 bits where long double is wider
+    template <std::signed_integral I>
+    Extended(I v) : Extended(FromSigned(static_cast<std::int64_t>(v)))
+    {
+    }
+    template <std::unsigned_integral I>
+    Extended(I v) : Extended(FromUnsigned(static_cast<std::uint64_t>(v)))
+    {
+    }
+
+    // Rounded to nearest; beyond the double range an infinity, which StoreDouble refuses.
+    explicit operator double() const;
+    explicit operator long double() const;
+
+    friend Extended operator+(const Extended& a, const Extended& b);
+    friend Extended operator-(const Extended& a, const Extended& b);
+    friend Extended operator*(const Extended& a, const Extended& b);
+    friend Extended operator/(const Extended& a, const Extended& b);
+    friend Extended operator-(const Extended& a);
+    Extended& operator+=(const Extended& b) { return *this = *this + b; }
+    Extended& operator-=(const Extended& b) { return *this = *this - b; }
+    Extended& operator*=(const Extended& b) { return *this = *this * b; }
+    Extended& operator/=(const Extended& b) { return *this = *this / b; }
+
+    // As in IEEE arithmetic: every comparison with a NaN is false.
+    friend bool operator==(const Extended& a, const Extended& b);
+    friend bool operator<(const Extended& a, const Extended& b);
+    friend bool operator>(const Extended& a, const Extended& b);
+    friend bool operator<=(const Extended& a, const Extended& b);
+    friend bool operator>=(const Extended& a, const Extended& b);
+
+    bool IsNan() const { return kind_ == Kind::Nan; }
+    bool IsInfinite() const { return kind_ == Kind::Infinite; }
+    bool IsNegative() const { return negative_; }
+
+    // The value's parts as stored: value = significand x 2^(exponent - 64), the significand's
+    // top bit set for every finite non-zero value.
+    enum class Kind : std::uint8_t { Zero, Regular, Infinite, Nan };
+    static Extended FromParts(Kind kind, bool negative, std::int64_t exponent, std::uint64_t significand);
+    Kind kind() const { return kind_; }
+    std::int64_t exponent() const { return exponent_; }
+    std::uint64_t significand() const { return significand_; }
+
+private:
+    static Extended FromSigned(std::int64_t v);
+    static Extended FromUnsigned(std::uint64_t v);
+
+    std::uint64_t significand_ = 0;
+    std::int64_t exponent_ = 0;
+    Kind kind_ = Kind::Zero;
+    bool negative_ = false;
+};
+
+namespace literals {
+// A constant as written, read straight into the 64-bit significand: 0.835608_x.
+Extended operator""_x(const char* literal);
+}  // namespace literals
+
+}  // namespace runtime
+
+template <>
+class std::numeric_limits<runtime::Extended> {
+public:
+    static constexpr bool is_specialized = true;
+    static constexpr int digits = 64;
+    static constexpr int radix = 2;
+    static constexpr int min_exponent = -16381;
+    static constexpr int max_exponent = 16384;
+};

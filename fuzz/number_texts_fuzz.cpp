@@ -43,13 +43,14 @@ void CheckFloat(const std::string& text, char separator)
         return;
     }
     fuzz::Check(std::isfinite(value), "accepted float is finite", text);
-    // The same number as the C library reads it (this process keeps the "C" locale, so a
-    // point is its separator), rounded to the 64-bit significand and then to a double.
+    // The same number as a correctly rounding reader of the run-time takes it (the C library
+    // in the "C" locale on x86, MPFR elsewhere), rounded to the 64-bit significand and then
+    // to a double.
     std::string plain = text;
     for (char& c : plain)
         if (c == separator)
             c = '.';
-    const long double reference = std::strtold(plain.c_str(), nullptr);
+    const runtime::Extended reference = runtime::ParseExtended(plain);
     fuzz::Check(runtime::StoreDouble(reference) == value, "agrees with the C library's conversion", text);
 
     const std::string written = runtime::GeneralNumberText(value, separator);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <string_view>
 
@@ -74,7 +75,10 @@ RoundedDecimal RoundHalfAwayFromZero(double value, int maxSignificant, int maxDe
 
     Scientific sci;
     PrintScientific(magnitude, kPrefixDigits, sci);
-    const long keepLong = std::min<long>(maxSignificant, static_cast<long>(sci.exponent) + maxDecimals);
+    // 64 bits on every platform: "no limit" on decimals is INT_MAX, and long has only 32 bits
+    // on 32-bit ARM and on Windows.
+    const std::int64_t keepLong =
+        std::min<std::int64_t>(maxSignificant, static_cast<std::int64_t>(sci.exponent) + maxDecimals);
     if (keepLong < 0)
         return {};  // below half a unit of the last kept place
     const auto keep = static_cast<std::size_t>(keepLong);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kGeneralPrecision = 15;
 // An exponent of this magnitude or more, as written, makes a text no number.
-constexpr long kExponentLimit = 5000;
+constexpr std::int64_t kExponentLimit = 5000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -153,7 +153,7 @@ double TextToFloat(std::string_view text, char decimalSeparator)
 
     // The digits without the separator; leading zeros carry no value and are dropped.
     std::string digits;
-    long fractionDigits = 0;
+    std::int64_t fractionDigits = 0;
     bool sawDigit = false;
     bool sawSeparator = false;
     for (; i < n; ++i) {
@@ -173,7 +173,7 @@ double TextToFloat(std::string_view text, char decimalSeparator)
     if (!sawDigit && !sawSeparator)
         FailFloat(text);
 
-    long exponent = 0;
+    std::int64_t exponent = 0;
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         bool negativeExponent = false;

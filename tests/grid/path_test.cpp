@@ -28,9 +28,9 @@ TEST(PathConstants, HeldAsSpecified)
 {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(DegToRad), 0x3F91DF46A2529D39u);
     // pi and pi/2 rounded to a 64-bit significand.
-    EXPECT_EQ(Pi, std::strtold("3.14159265358979323846264338327950288", nullptr));
-    EXPECT_EQ(HalfPi, std::strtold("1.57079632679489661923132169163975144", nullptr));
-    EXPECT_EQ(EarthRadiusKm, std::strtold("6356.775", nullptr));
+    EXPECT_TRUE(Pi == runtime::ParseExtended("3.14159265358979323846264338327950288"));
+    EXPECT_TRUE(HalfPi == runtime::ParseExtended("1.57079632679489661923132169163975144"));
+    EXPECT_TRUE(EarthRadiusKm == runtime::ParseExtended("6356.775"));
 }
 
 TEST(SignOf, ZeroOfEitherSignCountsAsPositive)

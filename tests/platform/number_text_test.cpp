@@ -201,7 +201,7 @@ TEST(TextToFloat, ShortDecimalsRoundLikeTheFullConversion)
             digits += static_cast<char>('0' + random() % 10);
         const int scale = static_cast<int>(random() % 61) - 30;
         const std::string text = digits + "E" + std::to_string(scale);
-        const long double reference = std::strtold((digits + "e" + std::to_string(scale)).c_str(), nullptr);
+        const Extended reference = ParseExtended(digits + "e" + std::to_string(scale));
         ASSERT_TRUE(SameDouble(StoreDouble(reference), TextToFloat(text, '.'))) << text;
     }
 }

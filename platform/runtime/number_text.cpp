@@ -56,8 +56,14 @@ std::string ScientificText(const RoundedDecimal& r, char separator)
 std::string PlainText(const RoundedDecimal& r, char separator)
 {
     const int count = static_cast<int>(r.digits.size());
-    if (r.exponent <= 0)
-        return std::string("0") + separator + std::string(static_cast<std::size_t>(-r.exponent), '0') + r.digits;
+    if (r.exponent <= 0) {
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of + here.
+        std::string text(1, '0');
+        text += separator;
+        text.append(static_cast<std::size_t>(-r.exponent), '0');
+        text += r.digits;
+        return text;
+    }
     if (count <= r.exponent)
         return r.digits + std::string(static_cast<std::size_t>(r.exponent - count), '0');
     return r.digits.substr(0, static_cast<std::size_t>(r.exponent)) + separator +

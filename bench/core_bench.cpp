@@ -10,6 +10,7 @@
 
 #include "grid/core/grid_calculate.h"
 #include "grid/core/path.h"
+#include "platform/runtime/extended.h"
 #include "platform/runtime/number_text.h"
 #include "sunrise/core/sun_table.h"
 #include "tests/support/recording_fields.h"
@@ -33,6 +34,41 @@ void SunTableRun(benchmark::State& state)
     benchmark::DoNotOptimize(listed);
 }
 BENCHMARK(SunTableRun);
+
+// What one operation of the extended type costs: the processor's x87 format on x86, the
+// software type on ARM. Each loop is a chain, one operation waiting for the one before.
+void ExtendedMultiplyAdd(benchmark::State& state)
+{
+    runtime::Extended x = 1;
+    const runtime::Extended a = 0.9999999;
+    const runtime::Extended b = 1e-7;
+    for (auto _ : state) {
+        x = x * a + b;
+        benchmark::DoNotOptimize(x);
+    }
+}
+BENCHMARK(ExtendedMultiplyAdd);
+
+void ExtendedDivide(benchmark::State& state)
+{
+    runtime::Extended x = 1;
+    const runtime::Extended d = 1.0000001;
+    for (auto _ : state) {
+        x = runtime::Divide(x, d) + 1e-7;
+        benchmark::DoNotOptimize(x);
+    }
+}
+BENCHMARK(ExtendedDivide);
+
+void ExtendedSine(benchmark::State& state)
+{
+    runtime::Extended x = 0.5;
+    for (auto _ : state) {
+        x = runtime::Sin(x) + 0.5;  // stays between 0.5 and 1.5
+        benchmark::DoNotOptimize(x);
+    }
+}
+BENCHMARK(ExtendedSine);
 
 // The floor of a 32-day run: per day 8 sines, 5 cosines, 4 tangents, 6 square roots and
 // 6 arctangents in extended precision, with the arguments of the default run's first day

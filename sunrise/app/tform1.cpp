@@ -48,11 +48,16 @@ void TForm1::Button2Click()
         WindowFields fields(*this);
         sunrise::RunSunTableCalculate(fields, decimalSeparator);
     });
+    if (done)
+        AnnounceTable();
+}
+
+void TForm1::AnnounceTable()
+{
     // A listener hears what the table now holds; a failed click has its error box instead.
-    if (done) {
-        const QStringList rows = ListBox1->Lines();
-        forms::Announce(QString::fromStdString(sunrise::SpokenTableSummary(
-            static_cast<std::size_t>(rows.size()), rows.isEmpty() ? std::string() : rows.front().toStdString(),
-            rows.isEmpty() ? std::string() : rows.back().toStdString())));
-    }
+    const QStringList rows = ListBox1->Lines();
+    const std::string first = rows.isEmpty() ? std::string() : rows.front().toStdString();
+    const std::string last = rows.isEmpty() ? std::string() : rows.back().toStdString();
+    forms::Announce(QString::fromStdString(
+        sunrise::SpokenTableSummary(static_cast<std::size_t>(rows.size()), first, last)));
 }

@@ -48,4 +48,7 @@ public:
 
 public slots:
     void Button2Click();
+
+private:
+    void AnnounceTable();
 };

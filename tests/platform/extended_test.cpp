@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,23 @@ TEST(Extended, HasA64BitSignificandThatPlainArithmeticKeeps)
     EXPECT_TRUE(one + 0x1p-64_x == one);                // ties to even at the 64th bit
     EXPECT_TRUE(one + 0x1p-64_x + 0x1p-64_x == one);     // each step rounds
     EXPECT_TRUE(one + 0x1p-63_x + 0x1p-64_x == one + 0x1p-62_x);  // a tie, up to the even one
+}
+
+// The same at run time, with values the compiler cannot know: the processor's own precision
+// (a thread started by Windows' CreateThread, for one, computes with 53 bits).
+bool KeepsTheSixtyFourthBit()
+{
+    const Extended one = ParseExtended("1");
+    const Extended tiny = ParseExtended("0x1p-63");
+    return !(one + tiny == one) && one + tiny / 2 == one;
+}
+
+TEST(Extended, RunTimeArithmeticHasA64BitSignificandOnEveryThread)
+{
+    EXPECT_TRUE(KeepsTheSixtyFourthBit());
+    bool onAnotherThread = false;
+    std::thread([&] { onAnotherThread = KeepsTheSixtyFourthBit(); }).join();
+    EXPECT_TRUE(onAnotherThread);
 }
 
 TEST(Extended, SineAndCosineAreZeroFromTwoToThe63)

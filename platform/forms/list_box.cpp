@@ -50,10 +50,8 @@ void ListBox::AppendLine(const std::string& line, const std::string& spoken)
 
 void ListBox::focusInEvent(QFocusEvent* event)
 {
-    // Coming in, the list makes its first row current without a word; a listener would
-    // first hear row 2. Make it current here and have the row read as the focus.
-    if (!currentIndex().isValid() && count() > 0)
-        setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    // Coming in, the list makes its first row current without a word, and a listener would
+    // first hear row 2: the current row is read as the focus.
     QListWidget::focusInEvent(event);
     // After the list's own focus event, which Qt sends once this returns.
     QTimer::singleShot(0, this, &ListBox::AnnounceCurrentRow);

@@ -3,10 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVariant>
 #include <algorithm>
 

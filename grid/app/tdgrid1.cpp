@@ -23,8 +23,7 @@ const std::vector<forms::FieldMember<TDGrid1, grid::GridField>>& Fields()
 TDGrid1::TDGrid1(QWidget* parent) : QWidget(parent)
 {
     static const auto description = loxbear::DGrid1Description<TDGrid1>();
-    forms::BuildForm(*this, description);
-    forms::CheckFieldMembers(*this, Fields());
+    forms::BuildForm(*this, description, Fields());
     connect(Button1, &QPushButton::clicked, this, &TDGrid1::Button1Click);
 }
 

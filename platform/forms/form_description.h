@@ -34,6 +34,15 @@ void BuildForm(Form& form, const FormDescription<Form>& description)
         row.bind(form, created.at(row.layout.name));
 }
 
+// The same, then checks that every field of the program's core resolves to a control.
+template <class Form, class Field>
+void BuildForm(Form& form, const FormDescription<Form>& description,
+               const std::vector<FieldMember<Form, Field>>& fields)
+{
+    BuildForm(form, description);
+    CheckFieldMembers(form, fields);
+}
+
 inline QString ToQString(const std::string& utf8)
 {
     return QString::fromStdString(utf8);

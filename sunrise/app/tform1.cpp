@@ -37,8 +37,7 @@ public:
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     static const auto description = almanor::Form1Description<TForm1>();
-    forms::BuildForm(*this, description);
-    forms::CheckFieldMembers(*this, Fields());
+    forms::BuildForm(*this, description, Fields());
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 }
 

@@ -12,6 +12,9 @@
 
 namespace loxbear {
 
+// The application title: on the task bar and the caption of the error box.
+inline constexpr const char* kApplicationTitle = "Tirvane Grid to Grid";
+
 namespace layout {
 
 using forms::ControlKind;

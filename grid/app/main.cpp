@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "platform/forms/application.h"
+#include "dgrid1_description.h"
 #include "tdgrid1.h"
 
 #include "loxbear_icon.xpm"
@@ -12,7 +13,7 @@ int main(int, char** argv)
 {
     // The program takes no command line; only its name reaches the toolkit.
     forms::Application application(argv[0]);
-    application.SetTitle(QStringLiteral("Tirvane Grid to Grid"));
+    application.SetTitle(QString::fromUtf8(loxbear::kApplicationTitle));
     application.SetIcon(QIcon(QPixmap(loxbear_icon)));
     application.SetDesktopEntry(QStringLiteral("org.tirvane.loxbear"));
     application.CreateForm<TDGrid1>();

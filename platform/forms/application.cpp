@@ -7,6 +7,7 @@
 #include "accessibility.h"
 #include "error_box.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/extended.h"
 #include "regional_settings.h"
 
 namespace forms {
@@ -75,6 +76,7 @@ bool Application::HandleClick(const std::function<void(char decimalSeparator)>& 
 {
     // Errors are caught here, at the edge of the handler: none may cross the event loop.
     try {
+        runtime::UseFullExtendedPrecision();
         handler(DecimalSeparator());
         return true;
     } catch (const runtime::Exception& e) {

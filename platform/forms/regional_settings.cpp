@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QLocale>
 
+#include "platform/layout/decimal_symbol.h"
+
 namespace forms {
 
 RegionalSettings::RegionalSettings(QObject* application, Reader reader)
@@ -16,9 +18,7 @@ char RegionalSettings::ReadSystemDecimalSeparator()
     // Qt reads LC_ALL, LC_NUMERIC and LANG itself, also for locales that the C library has
     // not generated on this machine.
     const QString symbol = QLocale::system().decimalPoint();
-    if (symbol.isEmpty() || symbol.at(0).unicode() >= 0x80 || symbol.at(0).unicode() <= 0x20)
-        return '.';  // the number texts are single-byte: keep the point for other symbols
-    return static_cast<char>(symbol.at(0).unicode());
+    return DecimalSeparatorFromSymbol(reinterpret_cast<const char16_t*>(symbol.utf16()));
 }
 
 bool RegionalSettings::eventFilter(QObject* watched, QEvent* event)

@@ -57,6 +57,11 @@ Extended Int(Extended x);
 // double range raises EOverflow; underflow is silent (a subnormal or zero).
 double StoreDouble(Extended x);
 
+// Sets the processor's extended arithmetic to the full 64-bit significand for the calling
+// thread. A thread may start at 53 bits (Windows sets that for threads it creates itself),
+// so every click sets it before computing. Nothing to do where Extended is a software type.
+void UseFullExtendedPrecision();
+
 // 32-bit signed counter arithmetic that wraps around instead of overflowing, as the
 // counters of the day loop do when a day of month near 2^31 is typed in.
 constexpr std::int32_t WrappingAdd(std::int32_t a, std::int32_t b)

@@ -278,4 +278,9 @@ double StoreDouble(Extended x)
     return stored;
 }
 
+void UseFullExtendedPrecision()
+{
+    // The software type always rounds to its 64-bit significand.
+}
+
 }  // namespace runtime

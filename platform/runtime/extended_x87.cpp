@@ -90,4 +90,13 @@ double StoreDouble(Extended x)
     return stored;
 }
 
+void UseFullExtendedPrecision()
+{
+    // Bits 8 and 9 of the x87 control word select the precision: 11 is the 64-bit significand.
+    std::uint16_t control = 0;
+    asm volatile("fnstcw %0" : "=m"(control));
+    control = static_cast<std::uint16_t>(control | 0x0300u);
+    asm volatile("fldcw %0" : : "m"(control));
+}
+
 }  // namespace runtime

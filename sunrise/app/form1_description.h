@@ -11,6 +11,9 @@
 
 namespace almanor {
 
+// The application title: on the task bar and the caption of the error box.
+inline constexpr const char* kApplicationTitle = "Sunrise/Sunset";
+
 namespace layout {
 
 using forms::ControlKind;

@@ -1,0 +1,230 @@
+// The Almanor window on Win32, driven from inside the process.
+
+#include "sunrise/app/win32/tform1.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/extended.h"
+#include "sunrise/app/form1_description.h"
+#include "tests/support/stations.h"
+#include "win32_test_support.h"
+
+namespace {
+
+using testsupport::CoreRows;
+using testsupport::kDefaultTableInput;
+using win32test::Click;
+using win32test::LinesOf;
+using win32test::SetTextOf;
+using win32test::TextOf;
+
+class AlmanorWin32 : public win32test::WindowTest<TForm1> {
+protected:
+    AlmanorWin32() : WindowTest(almanor::kApplicationTitle) {}
+};
+
+TEST_F(AlmanorWin32, StartState)
+{
+    wchar_t caption[64] = {};
+    GetWindowTextW(form->Handle(), caption, 64);
+    EXPECT_EQ(std::wstring(caption), L"Tirvane Sunrise/Sunset");
+    EXPECT_EQ(TextOf(form->Edit1), "96.892");
+    EXPECT_EQ(TextOf(form->Edit2), "33.01");
+    EXPECT_EQ(TextOf(form->Edit11), "-43.83");
+    EXPECT_EQ(TextOf(form->Edit10), "176.5");
+    EXPECT_EQ(TextOf(form->Edit4), "2");
+    EXPECT_EQ(TextOf(form->Edit5), "15");
+    EXPECT_EQ(TextOf(form->Edit9), "2002");
+    EXPECT_EQ(TextOf(form->Edit3), "1");
+    EXPECT_FALSE(win32test::IsShown(form->Edit3));
+    EXPECT_FALSE(win32test::IsShown(form->Button1));
+    EXPECT_TRUE(win32test::IsShown(form->Button2));
+    EXPECT_EQ(TextOf(form->Button2), "Calculate");
+    EXPECT_EQ(form->ListBox1->Count(), 0);
+    EXPECT_EQ(TextOf(form->Label8), "Sunrise     Sunset        Date           Sunrise       Sunset       Day#");
+    // Laid out for 96 pixels per inch; the described size is the outer one.
+    ASSERT_EQ(form->Dpi(), 96);
+    const SIZE outer = win32test::OuterSize(form->Handle());
+    EXPECT_EQ(outer.cx, 492);
+    EXPECT_EQ(outer.cy, 472);
+    RECT list{};
+    GetWindowRect(form->ListBox1->Handle(), &list);
+    MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&list), 2);
+    EXPECT_EQ(list.left, 24);
+    EXPECT_EQ(list.top, 128);
+    EXPECT_EQ(list.right - list.left, 433);
+    EXPECT_EQ(list.bottom - list.top, 273);
+    // "MS Sans Serif" is the bitmap face itself, as on Windows, not a substitute, at the
+    // described character heights.
+    for (const winforms::Control* control : std::initializer_list<const winforms::Control*>{form->Label1, form->ListBox1}) {
+        HDC dc = GetDC(control->Handle());
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control->Handle(), WM_GETFONT, 0, 0)));
+        wchar_t face[LF_FACESIZE] = {};
+        GetTextFaceW(dc, LF_FACESIZE, face);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        ReleaseDC(control->Handle(), dc);
+        EXPECT_EQ(std::wstring(face), L"MS Sans Serif");
+        EXPECT_EQ(metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR), 0);
+        EXPECT_EQ(metrics.tmHeight - metrics.tmInternalLeading, control == form->ListBox1 ? 13 : 11);
+    }
+    // The first field in the tab order has the focus.
+    EXPECT_EQ(GetFocus(), form->Edit1->Handle());
+}
+
+TEST_F(AlmanorWin32, CalculateWithTheDefaults)
+{
+    const auto box = Click(form->Button2);
+    EXPECT_EQ(box.count, 0);
+    const std::vector<std::string> rows = LinesOf(form->ListBox1);
+    EXPECT_EQ(rows, CoreRows(kDefaultTableInput));
+    ASSERT_EQ(rows.size(), 32u);
+    EXPECT_EQ(rows.front(), "1313          0011          2/15            1703          0658             46");
+    EXPECT_EQ(rows.at(14), "1259          0024          3/1              1723          0637             60");
+    EXPECT_EQ(TextOf(form->Edit3), "77");
+    EXPECT_EQ(SendMessageW(form->ListBox1->Handle(), LB_GETITEMHEIGHT, 0, 0), 16);
+    // A second Calculate replaces the table rather than adding to it.
+    Click(form->Button2);
+    EXPECT_EQ(form->ListBox1->Count(), 32);
+}
+
+struct ErrorCase {
+    const char* name;
+    std::vector<std::pair<winforms::Edit* TForm1::*, const char*>> typed;
+    const char* message;
+    int rowsAfter;  // after a first Calculate with the defaults had listed 32 rows
+    const char* edit3After;
+};
+
+class AlmanorWin32Errors : public AlmanorWin32, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(AlmanorWin32Errors, ShownInTheErrorBox)
+{
+    const ErrorCase& c = GetParam();
+    Click(form->Button2);
+    for (const auto& [member, text] : c.typed)
+        SetTextOf(form->*member, text);
+    const auto box = Click(form->Button2);
+    EXPECT_EQ(box.count, 1);
+    EXPECT_EQ(box.caption, "Sunrise/Sunset");
+    EXPECT_EQ(box.text, c.message);
+    EXPECT_EQ(box.icon, LoadIconW(nullptr, IDI_HAND));  // the stop icon
+    EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
+    EXPECT_TRUE(box.ownerDisabled);
+    EXPECT_EQ(form->ListBox1->Count(), c.rowsAfter);
+    EXPECT_EQ(TextOf(form->Edit3), c.edit3After);
+    // After OK the window works as before.
+    EXPECT_TRUE(IsWindowEnabled(form->Handle()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMessage, AlmanorWin32Errors,
+    ::testing::Values(
+        ErrorCase{"NotACoordinate", {{&TForm1::Edit2, "abc"}}, "'abc' is not a valid floating point value.", 32, "77"},
+        ErrorCase{"MarkupShownAsTyped", {{&TForm1::Edit1, "<b>abc</b>"}},
+                  "'<b>abc</b>' is not a valid floating point value.", 32, "77"},
+        ErrorCase{"FirstFailingFieldInReadingOrder",
+                  {{&TForm1::Edit11, "south"}, {&TForm1::Edit10, "east"}, {&TForm1::Edit5, "x"}},
+                  "'east' is not a valid floating point value.", 32, "77"},
+        ErrorCase{"EmptyYear", {{&TForm1::Edit9, ""}}, "'' is not a valid integer value.", 32, "77"},
+        ErrorCase{"NotAMonth", {{&TForm1::Edit4, "Feb"}}, "'Feb' is not a valid integer value.", 32, "77"},
+        ErrorCase{"BeyondTheDoubleRange", {{&TForm1::Edit1, "1E400"}}, "Floating point overflow.", 32, "77"},
+        ErrorCase{"FaultDuringTheRun",
+                  {{&TForm1::Edit2, "66.98"}, {&TForm1::Edit4, "12"}, {&TForm1::Edit5, "1"}},
+                  "Invalid floating point operation.", 6, "340"},
+        ErrorCase{"TypedAsUtf8", {{&TForm1::Edit10, "\xC3\xA9st"}}, "'\xC3\xA9st' is not a valid floating point value.",
+                  32, "77"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AlmanorWin32, PolarStopIsQuiet)
+{
+    SetTextOf(form->Edit2, "67");
+    SetTextOf(form->Edit1, "0");
+    SetTextOf(form->Edit11, "33.01");
+    SetTextOf(form->Edit10, "96.892");
+    SetTextOf(form->Edit4, "12");
+    SetTextOf(form->Edit5, "1");
+    EXPECT_EQ(Click(form->Button2).count, 0);
+    EXPECT_EQ(form->ListBox1->Count(), 6);
+    EXPECT_EQ(TextOf(form->Edit3), "340");
+}
+
+TEST_F(AlmanorWin32, TabOrderSkipsTheHiddenControls)
+{
+    const auto walk = win32test::TabWalk<TForm1>(form->Edit1, 9);
+    const std::vector<HWND> expected{form->Edit2->Handle(),  form->Edit4->Handle(),  form->Edit5->Handle(),
+                                     form->Button2->Handle(), form->Edit9->Handle(),  form->Edit10->Handle(),
+                                     form->Edit11->Handle(), form->ListBox1->Handle(), form->Edit1->Handle()};
+    EXPECT_EQ(walk, expected);
+}
+
+TEST_F(AlmanorWin32, EnterInAFieldCalculatesNothing)
+{
+    SetFocus(form->Edit5->Handle());
+    win32test::PressKey(VK_RETURN, L'\r');
+    EXPECT_EQ(form->ListBox1->Count(), 0);
+    EXPECT_EQ(TextOf(form->Edit5), "15");
+    // Enter on the focused button presses it, as Space does.
+    SetFocus(form->Button2->Handle());
+    win32test::PressKey(VK_RETURN, L'\r');
+    EXPECT_EQ(form->ListBox1->Count(), 32);
+}
+
+TEST_F(AlmanorWin32, ChangedRegionalSettingsAreReadAgain)
+{
+    ASSERT_EQ(winforms::Application::Instance().DecimalSeparator(), '.');
+    wchar_t saved[8] = {};
+    ASSERT_GT(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, 8), 0);
+    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L","));
+    // Read at start, not at every use: nothing changes until the system announces it.
+    EXPECT_EQ(winforms::Application::Instance().DecimalSeparator(), '.');
+    SendMessageW(form->Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    EXPECT_EQ(winforms::Application::Instance().DecimalSeparator(), ',');
+    const auto box = Click(form->Button2);
+    EXPECT_EQ(box.text, "'96.892' is not a valid floating point value.");
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
+    SendMessageW(form->Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    EXPECT_EQ(winforms::Application::Instance().DecimalSeparator(), '.');
+}
+
+// A thread that Windows creates itself starts with the x87 at a 53-bit significand. The
+// click path sets the full 64 bits before computing, wherever it runs.
+struct ThreadResult {
+    bool startedShort = false;
+    bool fullInClick = false;
+    std::vector<std::string> rows;
+};
+
+DWORD WINAPI ClickOnAWindowsThread(void* parameter)
+{
+    auto& result = *static_cast<ThreadResult*>(parameter);
+    volatile runtime::Extended one = 1;
+    const runtime::Extended tiny = std::ldexp(runtime::Extended{1}, -63);
+    result.startedShort = one + tiny == one;
+    winforms::Application::Instance().HandleClick([&](char separator) {
+        result.fullInClick = one + tiny != one;
+        result.rows = CoreRows(kDefaultTableInput, separator);
+    });
+    return 0;
+}
+
+TEST_F(AlmanorWin32, ClicksComputeWithTheFullSignificand)
+{
+    ThreadResult result;
+    HANDLE thread = CreateThread(nullptr, 0, &ClickOnAWindowsThread, &result, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    EXPECT_TRUE(result.startedShort) << "the thread did not start at 53 bits; this test proves nothing here";
+    EXPECT_TRUE(result.fullInClick);
+    Click(form->Button2);
+    EXPECT_EQ(result.rows, LinesOf(form->ListBox1));
+}
+
+}  // namespace

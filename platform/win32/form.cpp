@@ -117,6 +117,16 @@ HFONT WindowFont(const forms::FontStyle& style, int dpi)
     return CreateFace(L"Tahoma", style, dpi, OUT_TT_ONLY_PRECIS);
 }
 
+// A screen reader names a field or list by the label just before it among the window's
+// controls. The visible labels stand elsewhere (one "Latitude" serves two fields), so each
+// named control gets a label of its own right before it: empty-sized, nothing drawn, never
+// reached by Tab.
+void CreateNameLabel(HWND form, const std::string& name)
+{
+    CreateWindowExW(0, L"STATIC", WideFromUtf8(name).c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, form,
+                    nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
 }  // namespace
 
 Form::~Form()
@@ -175,8 +185,11 @@ std::map<std::string, Control*> Form::BuildControls(const forms::WindowLayout& w
         return left < right;
     });
     int id = kFirstControlId;
-    for (Control* control : creation)
+    for (Control* control : creation) {
+        if (!control->Layout().accessibleName.empty())
+            CreateNameLabel(handle_, control->Layout().accessibleName);
         control->Create(handle_, id++);
+    }
     ApplyLayout(DpiOf(handle_));
     return byName;
 }

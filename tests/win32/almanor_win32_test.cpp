@@ -164,6 +164,21 @@ TEST_F(AlmanorWin32, TabOrderSkipsTheHiddenControls)
     EXPECT_EQ(walk, expected);
 }
 
+// (The table has a name label of its own too; Wine's accessibility names only edit fields
+// by their labels, so it is not asked here.)
+TEST_F(AlmanorWin32, ScreenReadersNameEveryField)
+{
+    const std::vector<std::pair<const winforms::Control*, std::wstring>> expected{
+        {form->Edit1, L"Station A longitude"}, {form->Edit2, L"Station A latitude"}, {form->Edit4, L"Month"},
+        {form->Edit5, L"Day"}, {form->Edit9, L"Year"}, {form->Edit10, L"Station B longitude"},
+        {form->Edit11, L"Station B latitude"}};
+    for (const auto& [control, name] : expected)
+        EXPECT_EQ(win32test::AccessibleName(control), name);
+    EXPECT_EQ(win32test::AccessibleName(form->Button2), L"Calculate");
+    // The field's value is its whole text.
+    EXPECT_EQ(win32test::AccessibleValue(form->Edit2), L"33.01");
+}
+
 TEST_F(AlmanorWin32, EnterInAFieldCalculatesNothing)
 {
     SetFocus(form->Edit5->Handle());

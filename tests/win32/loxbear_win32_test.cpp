@@ -164,6 +164,15 @@ TEST_F(LoxbearWin32, TabOrderSkipsTheHiddenFields)
     EXPECT_EQ(walk, expected);
 }
 
+TEST_F(LoxbearWin32, ScreenReadersNameEveryField)
+{
+    EXPECT_EQ(win32test::AccessibleName(form->Edit4), L"1st Grid");
+    EXPECT_EQ(win32test::AccessibleName(form->Edit7), L"2nd Grid");
+    EXPECT_EQ(win32test::AccessibleName(form->Edit3), L"Bearing from G1 to G2");
+    EXPECT_EQ(win32test::AccessibleName(form->Edit8), L"Distance in kilometers");
+    EXPECT_EQ(win32test::AccessibleName(form->Button1), L"Calculate");
+}
+
 TEST_F(LoxbearWin32, EnterInAFieldCalculatesNothing)
 {
     SetFocus(form->Edit7->Handle());

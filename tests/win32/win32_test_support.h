@@ -5,6 +5,7 @@
 // the thread's windows while it is up, read, and closed with its OK button.
 
 #include <windows.h>
+#include <oleacc.h>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,35 @@ inline ErrorBoxSeen Click(const winforms::Button* button)
 {
     ErrorBoxWatcher watcher(GetParent(button->Handle()));
     return watcher.Run([&] { SendMessageW(button->Handle(), BM_CLICK, 0, 0); });
+}
+
+// What a screen reader asks a control for through Microsoft Active Accessibility.
+inline std::wstring AccessibleText(const winforms::Control* control, bool value)
+{
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control->Handle(), OBJID_CLIENT, __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible))))
+        return L"(no accessible object)";
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    const HRESULT result = value ? accessible->get_accValue(self, &text) : accessible->get_accName(self, &text);
+    std::wstring answer = SUCCEEDED(result) && text ? std::wstring(text, SysStringLen(text)) : L"(none)";
+    SysFreeString(text);
+    accessible->Release();
+    return answer;
+}
+
+inline std::wstring AccessibleName(const winforms::Control* control)
+{
+    return AccessibleText(control, false);
+}
+
+inline std::wstring AccessibleValue(const winforms::Control* control)
+{
+    return AccessibleText(control, true);
 }
 
 inline SIZE OuterSize(HWND window)

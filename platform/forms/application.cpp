@@ -6,8 +6,8 @@
 
 #include "accessibility.h"
 #include "error_box.h"
+#include "platform/layout/click_guard.h"
 #include "platform/runtime/errors.h"
-#include "platform/runtime/extended.h"
 #include "regional_settings.h"
 
 namespace forms {
@@ -74,21 +74,10 @@ int Application::Run()
 
 bool Application::HandleClick(const std::function<void(char decimalSeparator)>& handler)
 {
-    // Errors are caught here, at the edge of the handler: none may cross the event loop.
-    try {
-        runtime::UseFullExtendedPrecision();
-        handler(DecimalSeparator());
-        return true;
-    } catch (const runtime::Exception& e) {
-        ShowError(e.Message());
-    } catch (const std::bad_alloc&) {
-        ShowError("Out of memory");
-    } catch (const std::exception& e) {
-        ShowError(e.what());
-    } catch (...) {
-        ShowError("Unknown error");
-    }
-    return false;
+    const auto error = forms::RunClickHandler(handler, DecimalSeparator());
+    if (error)
+        ShowError(*error);
+    return !error;
 }
 
 void Application::SetErrorPresenter(ErrorPresenter presenter)

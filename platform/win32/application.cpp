@@ -1,12 +1,11 @@
 #include "application.h"
 
-#include <new>
 #include <stdexcept>
 
 #include "dpi.h"
+#include "platform/layout/click_guard.h"
 #include "platform/layout/decimal_symbol.h"
 #include "platform/runtime/errors.h"
-#include "platform/runtime/extended.h"
 #include "text.h"
 
 namespace winforms {
@@ -98,21 +97,10 @@ void Application::ProcessMessages()
 
 bool Application::HandleClick(const std::function<void(char decimalSeparator)>& handler)
 {
-    // Errors are caught here, at the edge of the handler: none may cross the message loop.
-    try {
-        runtime::UseFullExtendedPrecision();
-        handler(DecimalSeparator());
-        return true;
-    } catch (const runtime::Exception& e) {
-        ShowError(e.Message());
-    } catch (const std::bad_alloc&) {
-        ShowError("Out of memory");
-    } catch (const std::exception& e) {
-        ShowError(e.what());
-    } catch (...) {
-        ShowError("Unknown error");
-    }
-    return false;
+    const auto error = forms::RunClickHandler(handler, DecimalSeparator());
+    if (error)
+        ShowError(*error);
+    return !error;
 }
 
 void Application::ShowError(const std::string& message)

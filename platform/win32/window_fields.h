@@ -1,52 +1,26 @@
 #pragma once
-// A window's edit fields as the field view of its program's core: each field read and
-// written through the text of the edit control its member holds.
+// The Win32 edit field's text as the field views read and write it.
 
 #include <string>
-#include <vector>
 
 #include "controls.h"
-#include "platform/layout/field_view.h"
-#include "platform/layout/form_layout.h"
+#include "platform/layout/window_fields.h"
 #include "text.h"
 
-namespace winforms {
+namespace forms {
 
-// How a program's texts cross between the window and its core.
-enum class TextEncoding {
-    Utf8,          // as typed: error messages carry the field's whole text
-    CodePage1252,  // single bytes: each character counts by its code 0..255
+template <>
+struct EditText<winforms::Edit> {
+    static std::string Read(const winforms::Edit& edit, TextEncoding encoding)
+    {
+        const std::wstring text = edit.Text();
+        return encoding == TextEncoding::Utf8 ? winforms::Utf8FromWide(text) : winforms::CodePage1252FromWide(text);
+    }
+    static void Write(winforms::Edit& edit, const std::string& text, TextEncoding encoding)
+    {
+        edit.SetText(encoding == TextEncoding::Utf8 ? winforms::WideFromUtf8(text)
+                                                    : winforms::WideFromCodePage1252(text));
+    }
 };
 
-template <class FormClass, class Field, class View>
-class WindowFields : public View {
-public:
-    WindowFields(const FormClass& form, const std::vector<forms::FieldMember<FormClass, Field>>& members,
-                 TextEncoding encoding)
-        : form_(form), members_(members), encoding_(encoding)
-    {
-    }
-
-    std::string Text(Field field) const override
-    {
-        const std::wstring text = Control(field)->Text();
-        return encoding_ == TextEncoding::Utf8 ? Utf8FromWide(text) : CodePage1252FromWide(text);
-    }
-
-    void SetText(Field field, const std::string& text) override
-    {
-        Control(field)->SetText(encoding_ == TextEncoding::Utf8 ? WideFromUtf8(text) : WideFromCodePage1252(text));
-    }
-
-protected:
-    const FormClass& form() const { return form_; }
-
-private:
-    Edit* Control(Field field) const { return forms::FieldControl(form_, members_, field); }
-
-    const FormClass& form_;
-    const std::vector<forms::FieldMember<FormClass, Field>>& members_;
-    TextEncoding encoding_;
-};
-
-}  // namespace winforms
+}  // namespace forms

@@ -25,8 +25,8 @@ void TDGrid1::Button1Click()
 {
     winforms::Application::Instance().HandleClick([this](char decimalSeparator) {
         // The locator arithmetic counts each character by its single-byte code.
-        winforms::WindowFields<TDGrid1, grid::GridField, grid::GridFields> fields(*this, Fields(),
-                                                                                 winforms::TextEncoding::CodePage1252);
+        forms::WindowFields<TDGrid1, grid::GridField, grid::GridFields> fields(*this, Fields(),
+                                                                              forms::TextEncoding::CodePage1252);
         grid::RunGridCalculate(fields, decimalSeparator);
     });
 }

@@ -13,12 +13,12 @@ const std::vector<forms::FieldMember<TForm1, sunrise::SunField>>& Fields()
 }
 
 // The window's fields and list as the sunrise/sunset core reads and writes them.
-using FieldsBase = winforms::WindowFields<TForm1, sunrise::SunField, sunrise::SunTableFields>;
+using FieldsBase = forms::WindowFields<TForm1, sunrise::SunField, sunrise::SunTableFields>;
 
 class WindowFields : public FieldsBase {
 public:
     // Texts as typed: an error message carries the field's whole text.
-    explicit WindowFields(const TForm1& form) : FieldsBase(form, Fields(), winforms::TextEncoding::Utf8) {}
+    explicit WindowFields(const TForm1& form) : FieldsBase(form, Fields(), forms::TextEncoding::Utf8) {}
 
     void ClearList() override { form().ListBox1->Clear(); }
     void AppendRow(const std::string& row) override { form().ListBox1->Append(winforms::WideFromUtf8(row)); }

@@ -142,6 +142,47 @@ INSTANTIATE_TEST_SUITE_P(
                   32, "77"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(AlmanorWin32, MovedToAMonitorAtOneAndAHalfTimesTheDensity)
+{
+    // Windows announces the new density with the outer rectangle it suggests.
+    RECT suggested{99, 144, 99 + 738, 144 + 708};
+    SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(form->Dpi(), 144);
+    const SIZE outer = win32test::OuterSize(form->Handle());
+    EXPECT_EQ(outer.cx, 738);
+    EXPECT_EQ(outer.cy, 708);
+    RECT list{};
+    GetWindowRect(form->ListBox1->Handle(), &list);
+    MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&list), 2);
+    // Halves round away from zero: 433 x 1.5 = 649.5 pixels gives 650.
+    EXPECT_EQ(list.left, 36);
+    EXPECT_EQ(list.top, 192);
+    EXPECT_EQ(list.right - list.left, 650);
+    EXPECT_EQ(list.bottom - list.top, 410);
+    EXPECT_EQ(SendMessageW(form->ListBox1->Handle(), LB_GETITEMHEIGHT, 0, 0), 24);
+    // The fonts are outline faces at the scaled character heights (13 x 1.5 gives 20).
+    HDC dc = GetDC(form->ListBox1->Handle());
+    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(form->ListBox1->Handle(), WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    ReleaseDC(form->ListBox1->Handle(), dc);
+    EXPECT_EQ(metrics.tmHeight - metrics.tmInternalLeading, 20);
+    EXPECT_NE(metrics.tmPitchAndFamily & TMPF_TRUETYPE, 0);
+    EXPECT_GE(metrics.tmWeight, FW_BOLD);
+    // Every label still shows its whole text.
+    for (const winforms::Label* label : {form->Label8, form->Label12, form->Label13}) {
+        RECT bounds{};
+        GetClientRect(label->Handle(), &bounds);
+        HDC labelDc = GetDC(label->Handle());
+        SelectObject(labelDc, reinterpret_cast<HFONT>(SendMessageW(label->Handle(), WM_GETFONT, 0, 0)));
+        const std::wstring text = label->Text();
+        SIZE size{};
+        GetTextExtentPoint32W(labelDc, text.c_str(), static_cast<int>(text.size()), &size);
+        ReleaseDC(label->Handle(), labelDc);
+        EXPECT_GE(bounds.right, size.cx) << TextOf(label);
+    }
+}
+
 TEST_F(AlmanorWin32, PolarStopIsQuiet)
 {
     SetTextOf(form->Edit2, "67");

@@ -74,6 +74,22 @@ TEST_F(AlmanorWin32, StartState)
         EXPECT_EQ(metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR), 0);
         EXPECT_EQ(metrics.tmHeight - metrics.tmInternalLeading, control == form->ListBox1 ? 13 : 11);
     }
+    // The table on the pale tooltip colour, the labels on the face colour, text in the
+    // window text colour: what the window answers when each control asks how to paint.
+    const auto paint = [&](UINT message, const winforms::Control* control) {
+        HDC dc = GetDC(control->Handle());
+        const auto brush = reinterpret_cast<HBRUSH>(
+            SendMessageW(form->Handle(), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control->Handle())));
+        const COLORREF background = GetBkColor(dc);
+        const COLORREF text = GetTextColor(dc);
+        ReleaseDC(control->Handle(), dc);
+        EXPECT_EQ(text, GetSysColor(COLOR_WINDOWTEXT));
+        return std::make_pair(brush, background);
+    };
+    EXPECT_EQ(paint(WM_CTLCOLORLISTBOX, form->ListBox1),
+              std::make_pair(GetSysColorBrush(COLOR_INFOBK), GetSysColor(COLOR_INFOBK)));
+    EXPECT_EQ(paint(WM_CTLCOLORSTATIC, form->Label8),
+              std::make_pair(GetSysColorBrush(COLOR_BTNFACE), GetSysColor(COLOR_BTNFACE)));
     // The first field in the tab order has the focus.
     EXPECT_EQ(GetFocus(), form->Edit1->Handle());
 }

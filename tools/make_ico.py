@@ -60,15 +60,15 @@ def sixteen_colour_entry(size, rgba):
 
 
 def main():
-    out, *specs = sys.argv[1:]
+    out, *images = sys.argv[1:]
     entries = []  # (size, colour count, bits per pixel, data)
     sixteen = None
-    if "--sixteen" in specs:
-        at = specs.index("--sixteen")
-        sixteen = specs[at + 1]
-        del specs[at:at + 2]
-    for spec in specs:
-        parts = spec.split(":")
+    if "--sixteen" in images:
+        at = images.index("--sixteen")
+        sixteen = images[at + 1]
+        del images[at:at + 2]
+    for image in images:
+        parts = image.split(":")
         size = int(parts[0])
         rgba = open(parts[1], "rb").read()
         if len(parts) > 2 and parts[2].startswith("png="):

@@ -53,9 +53,7 @@ TEST_F(AlmanorWin32, StartState)
     const SIZE outer = win32test::OuterSize(form->Handle());
     EXPECT_EQ(outer.cx, 492);
     EXPECT_EQ(outer.cy, 472);
-    RECT list{};
-    GetWindowRect(form->ListBox1->Handle(), &list);
-    MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&list), 2);
+    const RECT list = win32test::BoundsInForm(form->ListBox1);
     EXPECT_EQ(list.left, 24);
     EXPECT_EQ(list.top, 128);
     EXPECT_EQ(list.right - list.left, 433);
@@ -63,16 +61,10 @@ TEST_F(AlmanorWin32, StartState)
     // "MS Sans Serif" is the bitmap face itself, as on Windows, not a substitute, at the
     // described character heights.
     for (const winforms::Control* control : std::initializer_list<const winforms::Control*>{form->Label1, form->ListBox1}) {
-        HDC dc = GetDC(control->Handle());
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control->Handle(), WM_GETFONT, 0, 0)));
-        wchar_t face[LF_FACESIZE] = {};
-        GetTextFaceW(dc, LF_FACESIZE, face);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        ReleaseDC(control->Handle(), dc);
-        EXPECT_EQ(std::wstring(face), L"MS Sans Serif");
-        EXPECT_EQ(metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR), 0);
-        EXPECT_EQ(metrics.tmHeight - metrics.tmInternalLeading, control == form->ListBox1 ? 13 : 11);
+        const auto font = win32test::FontOf(control);
+        EXPECT_EQ(font.face, L"MS Sans Serif");
+        EXPECT_EQ(font.metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR), 0);
+        EXPECT_EQ(font.CharacterHeight(), control == form->ListBox1 ? 13 : 11);
     }
     // The table on the pale tooltip colour, the labels on the face colour, text in the
     // window text colour: what the window answers when each control asks how to paint.
@@ -167,9 +159,7 @@ TEST_F(AlmanorWin32, MovedToAMonitorAtOneAndAHalfTimesTheDensity)
     const SIZE outer = win32test::OuterSize(form->Handle());
     EXPECT_EQ(outer.cx, 738);
     EXPECT_EQ(outer.cy, 708);
-    RECT list{};
-    GetWindowRect(form->ListBox1->Handle(), &list);
-    MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&list), 2);
+    const RECT list = win32test::BoundsInForm(form->ListBox1);
     // Halves round away from zero: 433 x 1.5 = 649.5 pixels gives 650.
     EXPECT_EQ(list.left, 36);
     EXPECT_EQ(list.top, 192);
@@ -177,25 +167,14 @@ TEST_F(AlmanorWin32, MovedToAMonitorAtOneAndAHalfTimesTheDensity)
     EXPECT_EQ(list.bottom - list.top, 410);
     EXPECT_EQ(SendMessageW(form->ListBox1->Handle(), LB_GETITEMHEIGHT, 0, 0), 24);
     // The fonts are outline faces at the scaled character heights (13 x 1.5 gives 20).
-    HDC dc = GetDC(form->ListBox1->Handle());
-    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(form->ListBox1->Handle(), WM_GETFONT, 0, 0)));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    ReleaseDC(form->ListBox1->Handle(), dc);
-    EXPECT_EQ(metrics.tmHeight - metrics.tmInternalLeading, 20);
-    EXPECT_NE(metrics.tmPitchAndFamily & TMPF_TRUETYPE, 0);
-    EXPECT_GE(metrics.tmWeight, FW_BOLD);
+    const auto font = win32test::FontOf(form->ListBox1);
+    EXPECT_EQ(font.CharacterHeight(), 20);
+    EXPECT_NE(font.metrics.tmPitchAndFamily & TMPF_TRUETYPE, 0);
+    EXPECT_GE(font.metrics.tmWeight, FW_BOLD);
     // Every label still shows its whole text.
     for (const winforms::Label* label : {form->Label8, form->Label12, form->Label13}) {
-        RECT bounds{};
-        GetClientRect(label->Handle(), &bounds);
-        HDC labelDc = GetDC(label->Handle());
-        SelectObject(labelDc, reinterpret_cast<HFONT>(SendMessageW(label->Handle(), WM_GETFONT, 0, 0)));
-        const std::wstring text = label->Text();
-        SIZE size{};
-        GetTextExtentPoint32W(labelDc, text.c_str(), static_cast<int>(text.size()), &size);
-        ReleaseDC(label->Handle(), labelDc);
-        EXPECT_GE(bounds.right, size.cx) << TextOf(label);
+        const RECT bounds = win32test::BoundsInForm(label);
+        EXPECT_GE(bounds.right - bounds.left, win32test::FontOf(label).textWidth) << TextOf(label);
     }
 }
 

@@ -54,14 +54,8 @@ TEST_F(LoxbearWin32, StartState)
     EXPECT_EQ(GetFocus(), form->Button1->Handle());
     // The labels wrap within their width: two lines each, three for the bearing's.
     const auto lines = [&](const winforms::Label* label) {
-        RECT bounds{};
-        GetWindowRect(label->Handle(), &bounds);
-        TEXTMETRICW metrics{};
-        HDC dc = GetDC(label->Handle());
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label->Handle(), WM_GETFONT, 0, 0)));
-        GetTextMetricsW(dc, &metrics);
-        ReleaseDC(label->Handle(), dc);
-        return (bounds.bottom - bounds.top) / metrics.tmHeight;
+        const RECT bounds = win32test::BoundsInForm(label);
+        return (bounds.bottom - bounds.top) / win32test::FontOf(label).metrics.tmHeight;
     };
     EXPECT_EQ(lines(form->Label1), 2);
     EXPECT_EQ(lines(form->Label3), 2);

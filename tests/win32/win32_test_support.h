@@ -219,6 +219,41 @@ inline std::wstring AccessibleValue(const winforms::Control* control)
     return AccessibleText(control, true);
 }
 
+// A control's rectangle in its window's client coordinates.
+inline RECT BoundsInForm(const winforms::Control* control)
+{
+    RECT bounds{};
+    GetWindowRect(control->Handle(), &bounds);
+    MapWindowPoints(nullptr, GetParent(control->Handle()), reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
+}
+
+// The font a control draws with, as the system chose it, and how wide the control's own
+// text is in it.
+struct FontSeen {
+    std::wstring face;
+    TEXTMETRICW metrics{};
+    int textWidth = 0;
+    int CharacterHeight() const { return metrics.tmHeight - metrics.tmInternalLeading; }
+};
+
+inline FontSeen FontOf(const winforms::Control* control)
+{
+    FontSeen seen;
+    HDC dc = GetDC(control->Handle());
+    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control->Handle(), WM_GETFONT, 0, 0)));
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    seen.face = face;
+    GetTextMetricsW(dc, &seen.metrics);
+    const std::wstring text = control->Text();
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    seen.textWidth = size.cx;
+    ReleaseDC(control->Handle(), dc);
+    return seen;
+}
+
 inline SIZE OuterSize(HWND window)
 {
     RECT outer{};

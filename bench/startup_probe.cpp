@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "grid/app/tdgrid1.h"
-#include "platform/forms/application.h"
-#include "sunrise/app/tform1.h"
+#include "grid/app/qtforms/tdgrid1.h"
+#include "platform/qtforms/application.h"
+#include "sunrise/app/qtforms/tform1.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ int main(int argc, char** argv)
     return application.exec();
 #else
     (void)argc;
-    forms::Application application(argv[0]);
-    application.SetTitle(QStringLiteral("probe"));
+    qtforms::Application application(argv[0]);
+    application.SetTitle("probe");
 #if PROBE_WINDOW == 1
     QWidget& window = application.CreateForm<TForm1>();
 #else

@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "grid/app/tdgrid1.h"
-#include "platform/forms/application.h"
-#include "platform/forms/list_box.h"
-#include "sunrise/app/tform1.h"
+#include "grid/app/qtforms/tdgrid1.h"
+#include "platform/qtforms/application.h"
+#include "platform/qtforms/list_box.h"
+#include "sunrise/app/qtforms/tform1.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ BENCHMARK(LoxbearCalculateToResultsShown)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    forms::Application application("window-bench");
-    application.SetTitle(QStringLiteral("bench"));
+    qtforms::Application application("window-bench");
+    application.SetTitle("bench");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

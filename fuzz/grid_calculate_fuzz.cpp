@@ -28,15 +28,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto locators = fuzz::SplitFields(data + 1, size - 1, 2);
     testsupport::GridWindowFields fields(locators[0], locators[1]);
     fields.recording = false;
+    grid::GridOutcome outcome;
     try {
-        grid::RunGridCalculate(fields, separator);
+        outcome = grid::RunGridCalculate(fields, separator);
     } catch (const runtime::EMathError&) {
         fuzz::Check(fields.Text(GridField::Edit3).empty(), "no bearing after a fault");
         return 0;
     }
-    const bool tooLong =
-        fields.Text(GridField::Edit4) == grid::TooLongText || fields.Text(GridField::Edit7) == grid::TooLongText;
-    if (tooLong) {
+    if (outcome != grid::GridOutcome::Computed) {
+        const GridField tooLong =
+            outcome == grid::GridOutcome::FirstLocatorTooLong ? GridField::Edit4 : GridField::Edit7;
+        fuzz::Check(fields.Text(tooLong) == grid::TooLongText, "the too-long locator's field says so");
         fuzz::Check(fields.Text(GridField::Edit1) == "0" && fields.Text(GridField::Edit2) == "0",
                     "too long writes 0 into the second locator's hidden fields");
         fuzz::Check(fields.Text(GridField::Edit3).empty(), "too long writes no bearing");

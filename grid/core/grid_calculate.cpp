@@ -29,31 +29,42 @@ double ReadBack(const GridFields& fields, GridField field, char decimalSeparator
     return runtime::TextToFloat(fields.Text(field), decimalSeparator);
 }
 
-}  // namespace
+// The round trip, or which locator was too long.
+struct RoundTrip {
+    std::optional<CoordinateQuad> quad;
+    GridOutcome outcome;
+};
 
-std::optional<CoordinateQuad> RunCoordinateRoundTrip(GridFields& fields, char decimalSeparator)
+RoundTrip DecodeAndReadBack(GridFields& fields, char decimalSeparator)
 {
     if (!DecodeInto(fields, GridField::Edit4, GridField::Edit5, GridField::Edit6, decimalSeparator))
-        return std::nullopt;
+        return {std::nullopt, GridOutcome::FirstLocatorTooLong};
     if (!DecodeInto(fields, GridField::Edit7, GridField::Edit1, GridField::Edit2, decimalSeparator))
-        return std::nullopt;
+        return {std::nullopt, GridOutcome::SecondLocatorTooLong};
     CoordinateQuad quad;
     quad.latitude1 = ReadBack(fields, GridField::Edit5, decimalSeparator);
     quad.westLongitude1 = ReadBack(fields, GridField::Edit6, decimalSeparator);
     quad.latitude2 = ReadBack(fields, GridField::Edit1, decimalSeparator);
     quad.westLongitude2 = ReadBack(fields, GridField::Edit2, decimalSeparator);
-    return quad;
+    return {quad, GridOutcome::Computed};
 }
 
-bool RunGridCalculate(GridFields& fields, char decimalSeparator)
+}  // namespace
+
+std::optional<CoordinateQuad> RunCoordinateRoundTrip(GridFields& fields, char decimalSeparator)
 {
-    const std::optional<CoordinateQuad> quad = RunCoordinateRoundTrip(fields, decimalSeparator);
-    if (!quad)
-        return false;
-    const PathResult path = ComputePath(*quad);
+    return DecodeAndReadBack(fields, decimalSeparator).quad;
+}
+
+GridOutcome RunGridCalculate(GridFields& fields, char decimalSeparator)
+{
+    const RoundTrip roundTrip = DecodeAndReadBack(fields, decimalSeparator);
+    if (!roundTrip.quad)
+        return roundTrip.outcome;
+    const PathResult path = ComputePath(*roundTrip.quad);
     fields.SetText(GridField::Edit3, runtime::GeneralNumberText(path.bearing, decimalSeparator));
     fields.SetText(GridField::Edit8, runtime::GeneralNumberText(path.distance, decimalSeparator));
-    return true;
+    return GridOutcome::Computed;
 }
 
 }  // namespace grid

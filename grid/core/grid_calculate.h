@@ -21,10 +21,11 @@ enum class GridField {
     Edit6,  // west-positive longitude text of the first locator
     Edit7,  // second locator
     Edit8,  // distance
+    Count,  // not a field: how many there are
 };
 
 // Texts are single-byte strings: a locator's characters count by their byte codes.
-using GridFields = forms::FieldView<GridField>;
+using GridFields = layout::FieldView<GridField>;
 
 inline constexpr const char* TooLongText = "too long!";
 
@@ -32,9 +33,15 @@ inline constexpr const char* TooLongText = "too long!";
 // too long: that locator's field then reads "too long!" and Edit1 and Edit2 read "0".
 std::optional<CoordinateQuad> RunCoordinateRoundTrip(GridFields& fields, char decimalSeparator);
 
-// The whole "Calculate". True when the bearing and distance were written; false when a
-// locator was too long. A floating-point fault propagates with the bearing and distance
+// How a "Calculate" ended that raised no error.
+enum class GridOutcome {
+    Computed,              // the bearing and distance were written
+    FirstLocatorTooLong,   // Edit4 now reads "too long!"; no result
+    SecondLocatorTooLong,  // Edit7 now reads "too long!"; no result
+};
+
+// The whole "Calculate". A floating-point fault propagates with the bearing and distance
 // fields untouched.
-bool RunGridCalculate(GridFields& fields, char decimalSeparator);
+GridOutcome RunGridCalculate(GridFields& fields, char decimalSeparator);
 
 }  // namespace grid

@@ -12,7 +12,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/extended.h"
 
-namespace forms {
+namespace layout {
 
 // The message of the error that ended the click, or nothing when it ran to its end.
 inline std::optional<std::string> RunClickHandler(const std::function<void(char)>& handler, char decimalSeparator)
@@ -33,4 +33,4 @@ inline std::optional<std::string> RunClickHandler(const std::function<void(char)
     }
 }
 
-}  // namespace forms
+}  // namespace layout

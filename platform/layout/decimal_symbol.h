@@ -3,7 +3,7 @@
 // first character, or "." when there is none or it is not one plain single-byte character
 // (the number texts are single-byte).
 
-namespace forms {
+namespace layout {
 
 inline char DecimalSeparatorFromSymbol(const char16_t* symbol)
 {
@@ -12,4 +12,4 @@ inline char DecimalSeparatorFromSymbol(const char16_t* symbol)
     return static_cast<char>(symbol[0]);
 }
 
-}  // namespace forms
+}  // namespace layout

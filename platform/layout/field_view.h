@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace forms {
+namespace layout {
 
 // Texts are byte strings in the encoding the window chose for that program.
 template <class Field>
@@ -16,4 +16,4 @@ public:
     virtual void SetText(Field field, const std::string& text) = 0;
 };
 
-}  // namespace forms
+}  // namespace layout

@@ -1,17 +1,19 @@
 #pragma once
 // A window described as data, the way a form designer stores it: the window's caption,
 // outer geometry and font, then every control with its name, kind, geometry, text, font,
-// tab order and flags. Each row also binds the control to the form class's member of that
-// name, so a name is written once, next to the member it fills. Nothing here depends on a
-// toolkit: a form class names its toolkit's base control type as `ControlBase`.
+// tab order and flags. Each row binds the control to the member of the window's controls
+// that holds it, named after that member, and an edit field that a program's "Calculate"
+// reads or writes also names the core's field it is. Nothing here depends on a toolkit: a
+// window's controls are declared over a toolkit's kit of control types (`Controls::Kit`).
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace forms {
+namespace layout {
 
 enum class ControlKind { Label, Edit, Button, ListBox };
 
@@ -28,7 +30,7 @@ struct FontStyle {
 };
 
 struct ControlLayout {
-    std::string name;
+    std::string name;  // the member's name, filled in by the row
     ControlKind kind;
     int left, top, width, height;
     int tabOrder;  // -1: not in the tab order (labels)
@@ -50,68 +52,67 @@ struct WindowLayout {
     FontStyle font{};
 };
 
-// The error raised while a window is created from a description that does not fit its form
-// class: a control of the wrong kind for its member, a field with no control.
+// The error raised while a window is created from a description that does not fit its
+// controls: a control of the wrong kind for its member, two controls of one name, a field of
+// the core with no edit control or with two.
 class FormDescriptionError : public std::logic_error {
 public:
     using std::logic_error::logic_error;
 };
 
-// One control and the member of `Form` that holds it once created.
-template <class Form>
+// One control, the member of `Controls` that holds it once created, and the core's field it
+// is, if any.
+template <class Controls, class Field>
 struct ControlRow {
-    using Base = typename Form::ControlBase;
+    using Control = typename Controls::Kit::Control;
     ControlLayout layout;
-    std::function<void(Form&, Base*)> bind;
+    std::function<void(Controls&, Control*)> bind;    // fills the member with the created control
+    std::function<Control*(const Controls&)> member;  // what the member holds
+    std::optional<Field> field{};
 };
 
-// A row for `member`: the created control must be of the member's type.
-template <class Form, class Control>
-ControlRow<Form> Bind(Control* Form::*member, ControlLayout layout)
-{
-    std::string name = layout.name;
-    return {std::move(layout), [member, name](Form& form, typename Form::ControlBase* created) {
-                auto* control = dynamic_cast<Control*>(created);
-                if (!control)
-                    throw FormDescriptionError("control " + name + " is not of its member's kind");
-                form.*member = control;
-            }};
-}
-
-template <class Form>
+template <class Controls, class Field>
 struct FormDescription {
     WindowLayout window;
-    std::vector<ControlRow<Form>> controls;
+    std::vector<ControlRow<Controls, Field>> controls;
 };
 
-// Which member holds the edit field behind each field of a program's field view. A field
-// whose member is left empty after the window is built fails at construction.
-template <class Form, class Field>
-struct FieldMember {
-    Field field;
-    typename Form::EditControl* Form::*member;
-};
+// The rows of one window's description: its controls struct and its core's fields.
+template <class ControlsType, class FieldType>
+struct Rows {
+    using Controls = ControlsType;
+    using Field = FieldType;
+    using Kit = typename Controls::Kit;
+    using Row = ControlRow<Controls, Field>;
 
-template <class Form, class Field>
-typename Form::EditControl* FieldControl(const Form& form, const std::vector<FieldMember<Form, Field>>& members,
-                                         Field field)
-{
-    for (const auto& entry : members) {
-        if (entry.field == field) {
-            if (auto* control = form.*(entry.member))
-                return control;
-            break;
-        }
+    // A row for `member`, named `name`: the created control must be of the member's type.
+    template <class Member>
+    static Row Bind(Member* Controls::*member, const char* name, ControlLayout layout)
+    {
+        layout.name = name;
+        std::string named = name;
+        return {std::move(layout),
+                [member, named](Controls& controls, typename Kit::Control* created) {
+                    auto* control = dynamic_cast<Member*>(created);
+                    if (!control)
+                        throw FormDescriptionError("control " + named + " is not of its member's kind");
+                    controls.*member = control;
+                },
+                [member](const Controls& controls) -> typename Kit::Control* { return controls.*member; }};
     }
-    throw FormDescriptionError("a field of the window has no edit control");
-}
 
-// Checks, once the window is built, that every field resolves to a control.
-template <class Form, class Field>
-void CheckFieldMembers(const Form& form, const std::vector<FieldMember<Form, Field>>& members)
-{
-    for (const auto& entry : members)
-        FieldControl(form, members, entry.field);
-}
+    // The same for an edit field that is the core's `field`.
+    static Row Bind(typename Kit::Edit* Controls::*member, const char* name, ControlLayout layout, Field field)
+    {
+        Row row = Bind<typename Kit::Edit>(member, name, std::move(layout));
+        row.field = field;
+        return row;
+    }
+};
 
-}  // namespace forms
+}  // namespace layout
+
+// A row of `R` (a layout::Rows) for the member `member`, named after it; the name is written
+// once. LAYOUT_FIELD does the same for an edit field that is the core's field of that name.
+#define LAYOUT_CONTROL(R, member, ...) R::Bind(&R::Controls::member, #member, __VA_ARGS__)
+#define LAYOUT_FIELD(R, member, ...) R::Bind(&R::Controls::member, #member, __VA_ARGS__, R::Field::member)

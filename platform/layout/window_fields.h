@@ -1,15 +1,14 @@
 #pragma once
 // A window's edit fields as the field view of its program's core: each field read and
-// written through the text of the edit control its member holds. A toolkit says how its
-// edit control's text crosses in each encoding by specialising EditText for it.
+// written through the text of its edit control. A toolkit says how its edit control's text
+// crosses in each encoding by specialising EditText for it.
 
 #include <string>
-#include <vector>
 
+#include "build_form.h"
 #include "field_view.h"
-#include "form_layout.h"
 
-namespace forms {
+namespace layout {
 
 // How a program's texts cross between the window and its core.
 enum class TextEncoding {
@@ -22,32 +21,26 @@ enum class TextEncoding {
 template <class Control>
 struct EditText;
 
-template <class Form, class Field, class View>
+template <class Kit, class Field, class View>
 class WindowFields : public View {
 public:
-    using Control = typename Form::EditControl;
+    using Edit = typename Kit::Edit;
 
-    WindowFields(const Form& form, const std::vector<FieldMember<Form, Field>>& members, TextEncoding encoding)
-        : form_(form), members_(members), encoding_(encoding)
+    WindowFields(const FieldControls<Kit, Field>& controls, TextEncoding encoding)
+        : controls_(controls), encoding_(encoding)
     {
     }
 
-    std::string Text(Field field) const override { return EditText<Control>::Read(*ControlOf(field), encoding_); }
+    std::string Text(Field field) const override { return EditText<Edit>::Read(controls_[field], encoding_); }
 
     void SetText(Field field, const std::string& text) override
     {
-        EditText<Control>::Write(*ControlOf(field), text, encoding_);
+        EditText<Edit>::Write(controls_[field], text, encoding_);
     }
 
-protected:
-    const Form& form() const { return form_; }
-
 private:
-    Control* ControlOf(Field field) const { return FieldControl(form_, members_, field); }
-
-    const Form& form_;
-    const std::vector<FieldMember<Form, Field>>& members_;
+    const FieldControls<Kit, Field>& controls_;
     TextEncoding encoding_;
 };
 
-}  // namespace forms
+}  // namespace layout

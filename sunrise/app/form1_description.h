@@ -1,11 +1,9 @@
 #pragma once
 // The layout of Form1 as the form designer stores it: positions in pixels inside the client
-// area, laid out for 96 pixels per inch; and which member holds each field that "Calculate"
-// reads or writes. Free of any toolkit: `Form` is the window class of the toolkit at hand,
-// with the members the sunrise/sunset form declares.
+// area, laid out for 96 pixels per inch; each edit field that "Calculate" reads or writes is
+// the core's field of its name. Free of any toolkit: `Kit` is the toolkit at hand.
 
-#include <vector>
-
+#include "form1_controls.h"
 #include "platform/layout/form_layout.h"
 #include "sunrise/core/sun_table_calculate.h"
 
@@ -14,23 +12,22 @@ namespace almanor {
 // The application title: on the task bar and the caption of the error box.
 inline constexpr const char* kApplicationTitle = "Sunrise/Sunset";
 
-namespace layout {
+namespace rows {
 
-using forms::ControlKind;
-using forms::ControlLayout;
+using layout::ControlKind;
+using layout::ControlLayout;
 
-inline constexpr forms::FontStyle kBold11{11, true};
+inline constexpr layout::FontStyle kBold11{11, true};
 
-inline ControlLayout Label(const char* name, int left, int top, int width, int height, const char* text,
-                           forms::FontStyle font = {})
+inline ControlLayout Label(int left, int top, int width, int height, const char* text, layout::FontStyle font = {})
 {
-    return {name, ControlKind::Label, left, top, width, height, -1, text, font};
+    return {{}, ControlKind::Label, left, top, width, height, -1, text, font};
 }
 
-inline ControlLayout Edit(const char* name, int left, int top, int width, int tabOrder, const char* text,
-                          const char* accessibleName, bool visible = true)
+inline ControlLayout Edit(int left, int top, int width, int tabOrder, const char* text, const char* accessibleName,
+                          bool visible = true)
 {
-    ControlLayout edit{name, ControlKind::Edit, left, top, width, 21, tabOrder, text};
+    ControlLayout edit{{}, ControlKind::Edit, left, top, width, 21, tabOrder, text};
     edit.visible = visible;
     edit.accessibleName = accessibleName;
     return edit;
@@ -38,10 +35,10 @@ inline ControlLayout Edit(const char* name, int left, int top, int width, int ta
 
 // A coordinate field: the label says only "Latitude" or "Longitude", so a listener is told
 // the unit and which way is positive.
-inline ControlLayout CoordinateEdit(const char* name, int left, int top, int tabOrder, const char* text,
-                                    const char* accessibleName, const char* convention)
+inline ControlLayout CoordinateEdit(int left, int top, int tabOrder, const char* text, const char* accessibleName,
+                                    const char* convention)
 {
-    ControlLayout edit = Edit(name, left, top, 57, tabOrder, text, accessibleName);
+    ControlLayout edit = Edit(left, top, 57, tabOrder, text, accessibleName);
     edit.accessibleDescription = convention;
     return edit;
 }
@@ -49,28 +46,31 @@ inline ControlLayout CoordinateEdit(const char* name, int left, int top, int tab
 inline constexpr const char* kNorthPositive = "degrees, north positive";
 inline constexpr const char* kWestPositive = "degrees, west positive";
 
-inline ControlLayout HeaderLine(const char* name, int top, int width, const char* text)
+inline ControlLayout HeaderLine(int top, int width, const char* text)
 {
-    return Label(name, 40, top, width, 13, text, kBold11);
+    return Label(40, top, width, 13, text, kBold11);
 }
 
-}  // namespace layout
+}  // namespace rows
 
-template <class Form>
-forms::FormDescription<Form> Form1Description()
+template <class Kit>
+using Form1Description = layout::FormDescription<Form1Controls<Kit>, sunrise::SunField>;
+
+template <class Kit>
+Form1Description<Kit> DescribeForm1()
 {
-    using forms::Bind;
-    using namespace layout;
+    using R = layout::Rows<Form1Controls<Kit>, sunrise::SunField>;
+    using namespace rows;
 
-    ControlLayout header1 = HeaderLine(
-        "Label8", 80, 372, "Sunrise     Sunset        Date           Sunrise       Sunset       Day#");
-    header1.colour = forms::SystemColour::BtnFace;
+    ControlLayout header1 =
+        HeaderLine(80, 372, "Sunrise     Sunset        Date           Sunrise       Sunset       Day#");
+    header1.colour = layout::SystemColour::BtnFace;
 
-    ControlLayout button1{"Button1", ControlKind::Button, -32, 120, 73, 25, 5, "Button1"};
+    ControlLayout button1{{}, ControlKind::Button, -32, 120, 73, 25, 5, "Button1"};
     button1.visible = false;
 
-    ControlLayout list{"ListBox1", ControlKind::ListBox, 24, 128, 433, 273, 10, {}, {13, true}};
-    list.colour = forms::SystemColour::InfoBk;
+    ControlLayout list{{}, ControlKind::ListBox, 24, 128, 433, 273, 10, {}, {13, true}};
+    list.colour = layout::SystemColour::InfoBk;
     list.itemHeight = 16;
     list.accessibleName = "Sunrise and sunset table";
     list.accessibleDescription =
@@ -80,44 +80,31 @@ forms::FormDescription<Form> Form1Description()
     return {
         {"Form1", "Tirvane Sunrise/Sunset", 99, 144, 492, 472},
         {
-            Bind(&Form::Label1, Label("Label1", 24, 0, 43, 13, "Station A")),
-            Bind(&Form::Label2, Label("Label2", 152, 0, 43, 13, "Station B")),
-            Bind(&Form::Label3, Label("Label3", 88, 16, 38, 13, "Latitude")),
-            Bind(&Form::Label4, Label("Label4", 80, 48, 47, 13, "Longitude")),
-            Bind(&Form::Label5, Label("Label5", 280, 8, 30, 13, "Month")),
-            Bind(&Form::Label6, Label("Label6", 280, 32, 19, 13, "Day")),
-            Bind(&Form::Label7, Label("Label7", 280, 56, 22, 13, "Year")),
-            Bind(&Form::Label8, header1),
-            Bind(&Form::Label9, HeaderLine("Label9", 104, 286,
-                                           "        Station A            UTC                   Station B")),
-            Bind(&Form::Label10, Label("Label10", 384, 0, 39, 13, "Program")),
-            Bind(&Form::Label11, Label("Label11", 392, 16, 11, 13, "by")),
-            Bind(&Form::Label12, Label("Label12", 400, 32, 76, 24, "Tirvane", {19, true})),
-            Bind(&Form::Label13, Label("Label13", 344, 56, 129, 13, "Free software, MIT licence")),
-            Bind(&Form::Edit1, CoordinateEdit("Edit1", 16, 48, 0, "96.892", "Station A longitude", kWestPositive)),
-            Bind(&Form::Edit2, CoordinateEdit("Edit2", 16, 16, 1, "33.01", "Station A latitude", kNorthPositive)),
-            Bind(&Form::Edit3, Edit("Edit3", 0, 72, 57, 2, "1", "Day number of the last row", false)),
-            Bind(&Form::Edit4, Edit("Edit4", 232, 8, 41, 3, "2", "Month")),
-            Bind(&Form::Edit5, Edit("Edit5", 232, 32, 41, 4, "15", "Day")),
-            Bind(&Form::Button1, button1),
-            Bind(&Form::Button2, ControlLayout{"Button2", ControlKind::Button, 320, 8, 57, 41, 6, "Calculate"}),
-            Bind(&Form::Edit9, Edit("Edit9", 232, 56, 41, 7, "2002", "Year")),
-            Bind(&Form::Edit10, CoordinateEdit("Edit10", 144, 48, 8, "176.5", "Station B longitude", kWestPositive)),
-            Bind(&Form::Edit11, CoordinateEdit("Edit11", 144, 16, 9, "-43.83", "Station B latitude", kNorthPositive)),
-            Bind(&Form::ListBox1, list),
+            LAYOUT_CONTROL(R, Label1, Label(24, 0, 43, 13, "Station A")),
+            LAYOUT_CONTROL(R, Label2, Label(152, 0, 43, 13, "Station B")),
+            LAYOUT_CONTROL(R, Label3, Label(88, 16, 38, 13, "Latitude")),
+            LAYOUT_CONTROL(R, Label4, Label(80, 48, 47, 13, "Longitude")),
+            LAYOUT_CONTROL(R, Label5, Label(280, 8, 30, 13, "Month")),
+            LAYOUT_CONTROL(R, Label6, Label(280, 32, 19, 13, "Day")),
+            LAYOUT_CONTROL(R, Label7, Label(280, 56, 22, 13, "Year")),
+            LAYOUT_CONTROL(R, Label8, header1),
+            LAYOUT_CONTROL(R, Label9, HeaderLine(104, 286, "        Station A            UTC                   Station B")),
+            LAYOUT_CONTROL(R, Label10, Label(384, 0, 39, 13, "Program")),
+            LAYOUT_CONTROL(R, Label11, Label(392, 16, 11, 13, "by")),
+            LAYOUT_CONTROL(R, Label12, Label(400, 32, 76, 24, "Tirvane", {19, true})),
+            LAYOUT_CONTROL(R, Label13, Label(344, 56, 129, 13, "Free software, MIT licence")),
+            LAYOUT_FIELD(R, Edit1, CoordinateEdit(16, 48, 0, "96.892", "Station A longitude", kWestPositive)),
+            LAYOUT_FIELD(R, Edit2, CoordinateEdit(16, 16, 1, "33.01", "Station A latitude", kNorthPositive)),
+            LAYOUT_FIELD(R, Edit3, Edit(0, 72, 57, 2, "1", "Day number of the last row", false)),
+            LAYOUT_FIELD(R, Edit4, Edit(232, 8, 41, 3, "2", "Month")),
+            LAYOUT_FIELD(R, Edit5, Edit(232, 32, 41, 4, "15", "Day")),
+            LAYOUT_CONTROL(R, Button1, button1),
+            LAYOUT_CONTROL(R, Button2, ControlLayout{{}, ControlKind::Button, 320, 8, 57, 41, 6, "Calculate"}),
+            LAYOUT_FIELD(R, Edit9, Edit(232, 56, 41, 7, "2002", "Year")),
+            LAYOUT_FIELD(R, Edit10, CoordinateEdit(144, 48, 8, "176.5", "Station B longitude", kWestPositive)),
+            LAYOUT_FIELD(R, Edit11, CoordinateEdit(144, 16, 9, "-43.83", "Station B latitude", kNorthPositive)),
+            LAYOUT_CONTROL(R, ListBox1, list),
         },
-    };
-}
-
-// The member behind each field of the sunrise/sunset core's field view.
-template <class Form>
-std::vector<forms::FieldMember<Form, sunrise::SunField>> Form1Fields()
-{
-    using sunrise::SunField;
-    return {
-        {SunField::Edit1, &Form::Edit1},   {SunField::Edit2, &Form::Edit2},   {SunField::Edit3, &Form::Edit3},
-        {SunField::Edit4, &Form::Edit4},   {SunField::Edit5, &Form::Edit5},   {SunField::Edit9, &Form::Edit9},
-        {SunField::Edit10, &Form::Edit10}, {SunField::Edit11, &Form::Edit11},
     };
 }
 

@@ -20,10 +20,11 @@ enum class SunField {
     Edit9,   // year
     Edit10,  // station B longitude
     Edit11,  // station B latitude
+    Count,   // not a field: how many there are
 };
 
 // The fields, and the list that takes the table.
-class SunTableFields : public forms::FieldView<SunField> {
+class SunTableFields : public layout::FieldView<SunField> {
 public:
     virtual void ClearList() = 0;
     // Raises EOutOfResources when the list refuses the row.

@@ -2,14 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/recording_fields.h"
-#include "grid/core/grid_calculate.h"
 
 namespace {
 
 using namespace grid;
-using FakeFields = testsupport::GridWindowFields;
-using Writes = std::vector<std::pair<GridField, std::string>>;
 
 TEST(DecodeLocator, CentresOfSquaresAndSubSquares)
 {
@@ -79,72 +75,6 @@ TEST(FormatCoordinateText, DecodedLocatorsAsTheHiddenFieldsShowThem)
         EXPECT_EQ(FormatCoordinateText(-centre->longitude, LongitudePrecision, '.'), c.westLongitude)
             << c.locator;
     }
-}
-
-TEST(CoordinateRoundTrip, DefaultLocatorsWriteFourTextsAndReadThemBack)
-{
-    for (char separator : {'.', ','}) {
-        SCOPED_TRACE(separator);
-        FakeFields fields("EM13NA", "JO01UB");
-        const auto quad = RunCoordinateRoundTrip(fields, separator);
-        ASSERT_TRUE(quad);
-        auto sep = [&](std::string text) {
-            for (char& ch : text)
-                if (ch == '.')
-                    ch = separator;
-            return text;
-        };
-        EXPECT_EQ(fields.Writes(), (Writes{{GridField::Edit5, sep("33.020")},
-                                         {GridField::Edit6, sep("96.875")},
-                                         {GridField::Edit1, sep("51.060")},
-                                         {GridField::Edit2, sep("-1.708")}}));
-        // The numbers read back are the rounded ones, the same whatever the separator.
-        EXPECT_EQ(quad->latitude1, 33.02);
-        EXPECT_EQ(quad->westLongitude1, 96.875);
-        EXPECT_EQ(quad->latitude2, 51.06);
-        EXPECT_EQ(quad->westLongitude2, -1.708);
-        // Read order: first locator, second locator, then the four texts.
-        EXPECT_EQ(fields.Reads(), (std::vector<GridField>{GridField::Edit4, GridField::Edit7, GridField::Edit5,
-                                                        GridField::Edit6, GridField::Edit1, GridField::Edit2}));
-    }
-}
-
-TEST(CoordinateRoundTrip, FirstLocatorTooLongStopsBeforeTheSecondIsRead)
-{
-    FakeFields fields("EM13NAX", "JO01UB");
-    EXPECT_FALSE(RunCoordinateRoundTrip(fields, '.'));
-    EXPECT_EQ(fields.Writes(), (Writes{{GridField::Edit4, "too long!"}, {GridField::Edit1, "0"}, {GridField::Edit2, "0"}}));
-    EXPECT_EQ(fields.Reads(), std::vector<GridField>{GridField::Edit4});
-    EXPECT_EQ(fields.texts[GridField::Edit5], "Edit5");
-    // "too long!" has nine characters: the next Calculate reports it again.
-    fields.events.clear();
-    EXPECT_FALSE(RunCoordinateRoundTrip(fields, '.'));
-    EXPECT_EQ(fields.Writes().front(), (std::pair<GridField, std::string>{GridField::Edit4, "too long!"}));
-}
-
-TEST(CoordinateRoundTrip, SecondLocatorTooLongAfterTheFirstIsWritten)
-{
-    FakeFields fields("EM13NA", "JO01UBX");
-    EXPECT_FALSE(RunCoordinateRoundTrip(fields, '.'));
-    EXPECT_EQ(fields.Writes(), (Writes{{GridField::Edit5, "33.020"},
-                                     {GridField::Edit6, "96.875"},
-                                     {GridField::Edit7, "too long!"},
-                                     {GridField::Edit1, "0"},
-                                     {GridField::Edit2, "0"}}));
-    EXPECT_EQ(fields.texts[GridField::Edit4], "EM13NA");  // the user's text stays
-}
-
-TEST(CoordinateRoundTrip, ShortLocatorsAreFilledOnlyInTheWorkingCopy)
-{
-    FakeFields fields("", "EM13");
-    const auto quad = RunCoordinateRoundTrip(fields, '.');
-    ASSERT_TRUE(quad);
-    EXPECT_EQ(quad->latitude1, -30.69);
-    EXPECT_EQ(quad->westLongitude1, 61.375);
-    EXPECT_EQ(quad->latitude2, 33.48);
-    EXPECT_EQ(quad->westLongitude2, 97.042);
-    EXPECT_EQ(fields.texts[GridField::Edit4], "");
-    EXPECT_EQ(fields.texts[GridField::Edit7], "EM13");
 }
 
 }  // namespace

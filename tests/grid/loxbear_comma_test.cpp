@@ -5,8 +5,9 @@
 #include <QTest>
 #include <memory>
 
-#include "../forms/window_test_support.h"
-#include "grid/app/tdgrid1.h"
+#include "../qtforms/window_test_support.h"
+#include "grid/app/dgrid1_description.h"
+#include "grid/app/qtforms/tdgrid1.h"
 
 class LoxbearCommaTest : public QObject {
     Q_OBJECT
@@ -17,7 +18,7 @@ private slots:
         TDGrid1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(forms::Application::Instance().DecimalSeparator(), ',');
+        QCOMPARE(qtforms::Application::Instance().DecimalSeparator(), ',');
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         QCOMPARE((QStringList{form.Edit5->text(), form.Edit6->text(), form.Edit1->text(), form.Edit2->text()}),
                  (QStringList{"33,020", "96,875", "51,060", "-1,708"}));
@@ -29,8 +30,7 @@ private slots:
 int main(int argc, char** argv)
 {
     qputenv("LC_ALL", "de_DE.UTF-8");
-    return windowtest::RunWindowTests<LoxbearCommaTest>("loxbear-comma-test", QStringLiteral("Tirvane Grid to Grid"),
-        argc, argv);
+    return windowtest::RunWindowTests<LoxbearCommaTest>("loxbear-comma-test", loxbear::kApplicationTitle, argc, argv);
 }
 
 #include "loxbear_comma_test.moc"

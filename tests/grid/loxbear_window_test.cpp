@@ -7,8 +7,9 @@
 #include <QTest>
 #include <memory>
 
-#include "../forms/window_test_support.h"
-#include "grid/app/tdgrid1.h"
+#include "../qtforms/window_test_support.h"
+#include "grid/app/dgrid1_description.h"
+#include "grid/app/qtforms/tdgrid1.h"
 #include "grid/core/locator.h"
 
 using windowtest::CapturedErrors;
@@ -35,30 +36,9 @@ private slots:
 
     void cleanup() { form.reset(); }
 
-    void startState()
+    void builtAsDescribed()
     {
-        QCOMPARE(form->windowTitle(), QStringLiteral("Tirvane Grid to Grid"));
-        QCOMPARE(form->Edit4->text(), QStringLiteral("EM13NA"));
-        QCOMPARE(form->Edit7->text(), QStringLiteral("JO01UB"));
-        QCOMPARE(form->Edit3->text(), QString());
-        QCOMPARE(form->Edit8->text(), QString());
-        QCOMPARE(Hidden(), (QStringList{"Edit5", "Edit6", "33.01", "96.892"}));
-        for (QLineEdit* hidden : {form->Edit1, form->Edit2, form->Edit5, form->Edit6})
-            QVERIFY(!hidden->isVisible());
-        QCOMPARE(form->Button1->text(), QStringLiteral("Calculate"));
-        QVERIFY(!form->Button1->isDefault());
-        QCOMPARE(form->Edit4->font().pixelSize(), 19);
-        QVERIFY(form->Edit4->font().bold());
-        QCOMPARE(form->Edit3->font().pixelSize(), 13);
-        QCOMPARE(form->Edit8->font().pixelSize(), 19);
-        QVERIFY(form->Label4->wordWrap());
-        QVERIFY(form->Label4->font().bold());
-        QCOMPARE(form->Edit4->geometry(), QRect(8, 8, 97, 32));
-        QCOMPARE(form->Edit3->geometry(), QRect(152, 48, 41, 24));
-        QCOMPARE(form->Edit8->geometry(), QRect(16, 96, 89, 32));
-        QCOMPARE(form->Button1->geometry(), QRect(152, 8, 75, 25));
-        QCOMPARE(form->Edit6->geometry(), QRect(216, 208, 73, 21));
-        QCOMPARE(form->frameGeometry().size(), QSize(262, 194));
+        windowtest::CheckBuiltAsDescribed(*form, *form, loxbear::DescribeDGrid1<qtforms::Kit>());
         // Each wrapped caption takes two lines, "Bearing from G1 to G2" three.
         const int line = QFontMetrics(form->Label1->font()).lineSpacing();
         QCOMPARE(form->Label1->height() / line, 2);
@@ -140,7 +120,7 @@ private slots:
         windowtest::TypeInto(form->Edit7, QStringLiteral("LA00TA"));
         Calculate();
         QCOMPARE(errors.shown,
-                 QStringList{QStringLiteral("Tirvane Grid to Grid|Floating point division by zero.")});
+                 QStringList{windowtest::Shown(loxbear::kApplicationTitle, "Floating point division by zero.")});
         QCOMPARE(form->Edit3->text(), QStringLiteral("41"));
         QCOMPARE(form->Edit8->text(), QStringLiteral("7744"));
         QCOMPARE(Hidden(), (QStringList{"89.980", "138.380", "-89.980", "-41.625"}));  // written before the fault
@@ -165,12 +145,6 @@ private slots:
         QCOMPARE(form->Edit7->text(), QStringLiteral("JO01U\u20AC"));  // the field keeps the user's text
     }
 
-    void tabOrderSkipsTheHiddenFields()
-    {
-        const QStringList walk = windowtest::TabWalk(*form, form->Button1, 5);
-        QCOMPARE(walk, (QStringList{"Edit4", "Edit7", "Edit3", "Edit8", "Button1"}));
-    }
-
     void enterInAFieldCalculatesNothing()
     {
         QSignalSpy clicks(form->Button1, &QPushButton::clicked);
@@ -191,8 +165,8 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    return windowtest::RunWindowTests<LoxbearWindowTest>("loxbear-window-test", QStringLiteral("Tirvane Grid to Grid"),
-        argc, argv);
+    return windowtest::RunWindowTests<LoxbearWindowTest>("loxbear-window-test", loxbear::kApplicationTitle, argc,
+                                                         argv);
 }
 
 #include "loxbear_window_test.moc"

@@ -108,34 +108,4 @@ TEST(ComputePath, NearPoleAntipodesDivideByZero)
     testsupport::ExpectError<runtime::EZeroDivide>([&] { ComputePath(quad); }, "Floating point division by zero");
 }
 
-TEST(RunGridCalculate, WritesBearingThenDistanceAsBareDigits)
-{
-    FakeFields fields("EM13NA", "JO01UB");
-    EXPECT_TRUE(RunGridCalculate(fields, ','));
-    ASSERT_EQ(fields.Writes().size(), 6u);
-    EXPECT_EQ(fields.Writes()[4], (std::pair<GridField, std::string>{GridField::Edit3, "41"}));
-    EXPECT_EQ(fields.Writes()[5], (std::pair<GridField, std::string>{GridField::Edit8, "7744"}));
-}
-
-TEST(RunGridCalculate, AFaultLeavesBearingAndDistanceUntouched)
-{
-    FakeFields fields("CR09TX", "LA00TA");
-    fields.texts[GridField::Edit3] = "41";
-    fields.texts[GridField::Edit8] = "7744";
-    EXPECT_THROW(RunGridCalculate(fields, '.'), runtime::EZeroDivide);
-    EXPECT_EQ(fields.texts[GridField::Edit3], "41");
-    EXPECT_EQ(fields.texts[GridField::Edit8], "7744");
-    EXPECT_EQ(fields.texts[GridField::Edit5], "89.980");  // the hidden texts stay written
-    EXPECT_EQ(fields.texts[GridField::Edit2], "-41.625");
-}
-
-TEST(RunGridCalculate, TooLongWritesNoResult)
-{
-    FakeFields fields("EM13NA", "JO01UBX");
-    fields.texts[GridField::Edit3] = "298";
-    EXPECT_FALSE(RunGridCalculate(fields, '.'));
-    EXPECT_EQ(fields.texts[GridField::Edit3], "298");
-    EXPECT_EQ(fields.texts[GridField::Edit8], "");
-}
-
 }  // namespace

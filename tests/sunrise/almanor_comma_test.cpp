@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "../forms/window_test_support.h"
-#include "platform/forms/list_box.h"
-#include "platform/forms/regional_settings.h"
-#include "sunrise/app/tform1.h"
+#include "../qtforms/window_test_support.h"
+#include "sunrise/app/form1_description.h"
+#include "platform/qtforms/list_box.h"
+#include "sunrise/app/qtforms/tform1.h"
 #include "tests/support/stations.h"
 
 using windowtest::CapturedErrors;
@@ -33,7 +33,7 @@ private slots:
 
     void separatorComesFromTheRegionalSettings()
     {
-        QCOMPARE(forms::Application::Instance().DecimalSeparator(), ',');
+        QCOMPARE(qtforms::Application::Instance().DecimalSeparator(), ',');
     }
 
     void defaultTextsAreRefused()
@@ -41,7 +41,7 @@ private slots:
         CapturedErrors errors;
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         QCOMPARE(errors.shown,
-                 QStringList{QStringLiteral("Sunrise/Sunset|'96.892' is not a valid floating point value.")});
+                 QStringList{windowtest::Shown(almanor::kApplicationTitle, "'96.892' is not a valid floating point value.")});
         QCOMPARE(form->ListBox1->count(), 0);
     }
 
@@ -60,14 +60,17 @@ private slots:
 
     void aChangeOfSettingsIsReadWhenAnnounced()
     {
+        auto& application = qtforms::Application::Instance();
         char system = ',';
-        forms::RegionalSettings settings(QCoreApplication::instance(), [&system] { return system; });
-        QCOMPARE(settings.DecimalSeparator(), ',');
+        application.SetSeparatorReader([&system] { return system; });
+        QCOMPARE(application.DecimalSeparator(), ',');
         system = '.';
-        QCOMPARE(settings.DecimalSeparator(), ',');  // read at start, not at every use
+        QCOMPARE(application.DecimalSeparator(), ',');  // read at start, not at every use
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-        QCOMPARE(settings.DecimalSeparator(), '.');
+        QCOMPARE(application.DecimalSeparator(), '.');
+        application.SetSeparatorReader(qtforms::Application::ReadSystemDecimalSeparator);
+        QCOMPARE(application.DecimalSeparator(), ',');
     }
 };
 
@@ -76,8 +79,7 @@ int main(int argc, char** argv)
     // Qt reads the regional settings from the environment itself, also for a locale that
     // the C library has not generated here.
     qputenv("LC_ALL", "de_DE.UTF-8");
-    return windowtest::RunWindowTests<AlmanorCommaTest>("almanor-comma-test", QStringLiteral("Sunrise/Sunset"),
-        argc, argv);
+    return windowtest::RunWindowTests<AlmanorCommaTest>("almanor-comma-test", almanor::kApplicationTitle, argc, argv);
 }
 
 #include "almanor_comma_test.moc"

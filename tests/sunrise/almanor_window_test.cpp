@@ -7,9 +7,10 @@
 #include <QTest>
 #include <memory>
 
-#include "../forms/window_test_support.h"
-#include "platform/forms/list_box.h"
-#include "sunrise/app/tform1.h"
+#include "../qtforms/window_test_support.h"
+#include "platform/qtforms/list_box.h"
+#include "sunrise/app/form1_description.h"
+#include "sunrise/app/qtforms/tform1.h"
 #include "tests/support/stations.h"
 
 using windowtest::CapturedErrors;
@@ -38,42 +39,10 @@ private slots:
 
     void cleanup() { form.reset(); }
 
-    void startState()
+    void builtAsDescribed()
     {
-        QCOMPARE(form->windowTitle(), QStringLiteral("Tirvane Sunrise/Sunset"));
-        QCOMPARE(form->Edit1->text(), QStringLiteral("96.892"));
-        QCOMPARE(form->Edit2->text(), QStringLiteral("33.01"));
-        QCOMPARE(form->Edit11->text(), QStringLiteral("-43.83"));
-        QCOMPARE(form->Edit10->text(), QStringLiteral("176.5"));
-        QCOMPARE(form->Edit4->text(), QStringLiteral("2"));
-        QCOMPARE(form->Edit5->text(), QStringLiteral("15"));
-        QCOMPARE(form->Edit9->text(), QStringLiteral("2002"));
-        QCOMPARE(form->Edit3->text(), QStringLiteral("1"));
+        windowtest::CheckBuiltAsDescribed(*form, *form, almanor::DescribeForm1<qtforms::Kit>());
         QCOMPARE(form->ListBox1->count(), 0);
-        QVERIFY(!form->Edit3->isVisible());
-        QVERIFY(!form->Button1->isVisible());
-        QCOMPARE(form->Button2->text(), QStringLiteral("Calculate"));
-        QVERIFY(!form->Button2->isDefault());
-        QCOMPARE(form->Label8->text(),
-                 QStringLiteral("Sunrise     Sunset        Date           Sunrise       Sunset       Day#"));
-        QCOMPARE(form->Label9->text(),
-                 QStringLiteral("        Station A            UTC                   Station B"));
-        QVERIFY(form->Label8->font().bold());
-        QCOMPARE(form->ListBox1->font().pixelSize(), 13);
-        QVERIFY(form->ListBox1->font().bold());
-        QCOMPARE(form->Label12->font().pixelSize(), 19);
-        QCOMPARE(form->font().pixelSize(), 11);
-        // Geometry inside the client area, and the outer size of the window.
-        QCOMPARE(form->Edit1->geometry(), QRect(16, 48, 57, 21));
-        QCOMPARE(form->Edit11->geometry(), QRect(144, 16, 57, 21));
-        QCOMPARE(form->Button2->geometry(), QRect(320, 8, 57, 41));
-        QCOMPARE(form->Button1->geometry(), QRect(-32, 120, 73, 25));
-        QCOMPARE(form->ListBox1->geometry(), QRect(24, 128, 433, 273));
-        QCOMPARE(form->Label8->pos(), QPoint(40, 80));
-        QCOMPARE(form->frameGeometry().size(), QSize(492, 472));
-        // Every label shows its whole text.
-        for (QLabel* label : form->findChildren<QLabel*>())
-            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
     }
 
     void calculateWithTheDefaults()
@@ -96,61 +65,53 @@ private slots:
         QCOMPARE(form->ListBox1->count(), 32);
     }
 
-    void conversionErrorKeepsTheTable()
+    // Each row types into fields after a Calculate with the defaults has listed 32 rows.
+    void errorsAreShownAndTheStateKept_data()
     {
+        QTest::addColumn<QStringList>("typed");  // field name, text, field name, text, ...
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::addColumn<QString>("edit3After");
+        QTest::addColumn<QString>("lastRowDate");
+        QTest::newRow("not a coordinate") << QStringList{"Edit2", "abc"}
+                                          << "'abc' is not a valid floating point value." << 32 << "77" << "3/18";
+        QTest::newRow("the first failing field in reading order")
+            << QStringList{"Edit11", "south", "Edit10", "east", "Edit5", "x"}
+            << "'east' is not a valid floating point value." << 32 << "77" << "3/18";
+        QTest::newRow("empty year") << QStringList{"Edit9", ""} << "'' is not a valid integer value." << 32 << "77"
+                                    << "3/18";
+        QTest::newRow("beyond the double range") << QStringList{"Edit1", "1E400"} << "Floating point overflow." << 32
+                                                 << "77" << "3/18";
+        QTest::newRow("a fault during the run keeps the rows before it")
+            << QStringList{"Edit2", "66.98", "Edit4", "12", "Edit5", "1"} << "Invalid floating point operation." << 6
+            << "340" << "12/6";
+    }
+
+    void errorsAreShownAndTheStateKept()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        QFETCH(int, rowsAfter);
+        QFETCH(QString, edit3After);
+        QFETCH(QString, lastRowDate);
         CapturedErrors errors;
         QTest::mouseClick(form->Button2, Qt::LeftButton);
-        windowtest::TypeInto(form->Edit2, QStringLiteral("abc"));
+        for (int i = 0; i + 1 < typed.size(); i += 2)
+            windowtest::TypeInto(form->findChild<QLineEdit*>(typed[i]), typed[i + 1]);
         QTest::mouseClick(form->Button2, Qt::LeftButton);
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("Sunrise/Sunset|'abc' is not a valid floating point value.")});
-        QCOMPARE(form->ListBox1->count(), 32);
-        QCOMPARE(form->Edit3->text(), QStringLiteral("77"));
-        // After OK the window works as before.
-        windowtest::TypeInto(form->Edit2, QStringLiteral("33.01"));
+        QCOMPARE(errors.shown, QStringList{windowtest::Shown(almanor::kApplicationTitle, message.toUtf8())});
+        QCOMPARE(form->ListBox1->count(), rowsAfter);
+        QCOMPARE(form->Edit3->text(), edit3After);
+        QVERIFY(form->ListBox1->Lines().last().contains(lastRowDate + QStringLiteral("  ")));
+        // After OK the window works as before: with the fields typed back as they started,
+        // the default table again.
+        for (const auto& row : almanor::DescribeForm1<qtforms::Kit>().controls)
+            if (typed.contains(QString::fromStdString(row.layout.name)))
+                windowtest::TypeInto(form->findChild<QLineEdit*>(QString::fromStdString(row.layout.name)),
+                                     QString::fromStdString(row.layout.text));
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         QCOMPARE(errors.shown.size(), 1);
         QCOMPARE(form->ListBox1->Lines(), CoreRows(kDefaults));
-    }
-
-    void firstFailingFieldInReadingOrderIsReported()
-    {
-        CapturedErrors errors;
-        windowtest::TypeInto(form->Edit11, QStringLiteral("south"));  // read fourth
-        windowtest::TypeInto(form->Edit10, QStringLiteral("east"));   // read second
-        windowtest::TypeInto(form->Edit5, QStringLiteral("x"));
-        QTest::mouseClick(form->Button2, Qt::LeftButton);
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("Sunrise/Sunset|'east' is not a valid floating point value.")});
-    }
-
-    void emptyYear()
-    {
-        CapturedErrors errors;
-        windowtest::TypeInto(form->Edit9, QString());
-        QTest::mouseClick(form->Button2, Qt::LeftButton);
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("Sunrise/Sunset|'' is not a valid integer value.")});
-        QCOMPARE(form->ListBox1->count(), 0);
-        QCOMPARE(form->Edit3->text(), QStringLiteral("1"));
-    }
-
-    void coordinateBeyondTheDoubleRange()
-    {
-        CapturedErrors errors;
-        windowtest::TypeInto(form->Edit1, QStringLiteral("1E400"));
-        QTest::mouseClick(form->Button2, Qt::LeftButton);
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("Sunrise/Sunset|Floating point overflow.")});
-    }
-
-    void faultInTheMiddleOfARunKeepsTheRowsBeforeIt()
-    {
-        CapturedErrors errors;
-        windowtest::TypeInto(form->Edit2, QStringLiteral("66.98"));
-        windowtest::TypeInto(form->Edit4, QStringLiteral("12"));
-        windowtest::TypeInto(form->Edit5, QStringLiteral("1"));
-        QTest::mouseClick(form->Button2, Qt::LeftButton);
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("Sunrise/Sunset|Invalid floating point operation.")});
-        QCOMPARE(form->ListBox1->count(), 6);
-        QVERIFY(form->ListBox1->Lines().last().contains(QStringLiteral("12/6  ")));
-        QCOMPARE(form->Edit3->text(), QStringLiteral("340"));
     }
 
     void polarStopIsQuiet()
@@ -168,13 +129,6 @@ private slots:
         QCOMPARE(form->Edit3->text(), QStringLiteral("340"));
     }
 
-    void tabOrderSkipsTheHiddenControls()
-    {
-        const QStringList walk = windowtest::TabWalk(*form, form->Edit1, 9);
-        QCOMPARE(walk, (QStringList{"Edit2", "Edit4", "Edit5", "Button2", "Edit9", "Edit10", "Edit11", "ListBox1",
-                                    "Edit1"}));
-    }
-
     void enterInAFieldCalculatesNothing()
     {
         CapturedErrors errors;
@@ -189,18 +143,18 @@ private slots:
     void theRealErrorBox()
     {
         // The application's own box: caption, stop icon, one OK button, modal, plain text.
-        forms::Application::Instance().SetErrorPresenter({});
+        qtforms::Application::Instance().SetErrorPresenter({});
         windowtest::ModalBoxSeen seen;
         windowtest::TypeInto(form->Edit1, QStringLiteral("<b>abc</b>"));
         windowtest::AnswerNextModalBox(seen);
         QTest::mouseClick(form->Button2, Qt::LeftButton);
-        QCOMPARE(seen.caption, QStringLiteral("Sunrise/Sunset"));
+        QCOMPARE(seen.caption, QString::fromUtf8(almanor::kApplicationTitle));
         QCOMPARE(seen.text, QStringLiteral("'<b>abc</b>' is not a valid floating point value."));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttons, 1);
         QVERIFY(seen.modal);
         QCOMPARE(seen.format, Qt::PlainText);
-        forms::Application::Instance().SetErrorPresenter(windowtest::UnexpectedError);
+        qtforms::Application::Instance().SetErrorPresenter(windowtest::UnexpectedError);
     }
 
     void picture()
@@ -215,8 +169,8 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    return windowtest::RunWindowTests<AlmanorWindowTest>("almanor-window-test", QStringLiteral("Sunrise/Sunset"),
-        argc, argv);
+    return windowtest::RunWindowTests<AlmanorWindowTest>("almanor-window-test", almanor::kApplicationTitle, argc,
+                                                         argv);
 }
 
 #include "almanor_window_test.moc"

@@ -1,0 +1,17 @@
+#include "tdgrid1.h"
+
+#include "grid/app/dgrid1_description.h"
+#include "platform/layout/build_form.h"
+
+TDGrid1::TDGrid1()
+{
+    static const auto description = loxbear::DescribeDGrid1<winforms::Kit>();
+    fields_ = layout::BuildForm(*this, *this, description);
+    Button1->OnClick = [this] { Button1Click(); };
+}
+
+void TDGrid1::Button1Click()
+{
+    // What a listener would be told of the results is not handed to Windows' screen readers yet.
+    loxbear::Calculate(fields_, speech_);
+}

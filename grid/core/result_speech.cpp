@@ -1,0 +1,39 @@
+#include "result_speech.h"
+
+namespace grid {
+
+namespace {
+
+std::string Announcement(std::optional<GridOutcome> outcome, std::string_view bearing, std::string_view distance)
+{
+    if (!outcome)
+        return {};
+    switch (*outcome) {
+    case GridOutcome::Computed:
+        return "Bearing " + std::string(bearing) + " degrees, distance " + std::string(distance) + " kilometres";
+    case GridOutcome::FirstLocatorTooLong:
+        return "1st Grid too long, no new bearing and distance";
+    case GridOutcome::SecondLocatorTooLong:
+        return "2nd Grid too long, no new bearing and distance";
+    }
+    return {};
+}
+
+}  // namespace
+
+SpokenResults ResultSpeech::After(std::optional<GridOutcome> outcome, std::string_view firstLocator,
+                                  std::string_view secondLocator, std::string_view bearing, std::string_view distance)
+{
+    SpokenResults spoken{Announcement(outcome, bearing, distance), {}};
+    if (outcome == GridOutcome::Computed) {
+        resultsPair_ = std::string(firstLocator) + " to " + std::string(secondLocator);
+        spoken.description = "for " + resultsPair_;
+    } else if (!resultsPair_.empty()) {
+        spoken.description = "earlier result, for " + resultsPair_ + "; the last Calculate gave none";
+    } else {
+        spoken.description = "no result; the last Calculate gave none";
+    }
+    return spoken;
+}
+
+}  // namespace grid

@@ -1,0 +1,13 @@
+#pragma once
+// Texts as the single-byte Windows code page 1252 holds them: the locator arithmetic counts
+// each character by its byte code 0..255. A character the code page lacks becomes "?".
+
+#include <QString>
+#include <string>
+
+namespace qtforms {
+
+std::string ToCodePage1252(const QString& text);
+QString FromCodePage1252(const std::string& bytes);
+
+}  // namespace qtforms

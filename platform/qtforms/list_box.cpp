@@ -1,0 +1,77 @@
+#include "list_box.h"
+
+#include <QAccessible>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include "platform/runtime/errors.h"
+
+namespace qtforms {
+
+namespace {
+
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    FixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (height_ > 0)
+            size.setHeight(height_);
+        return size;
+    }
+
+private:
+    int height_;
+};
+
+}  // namespace
+
+ListBox::ListBox(int itemHeight, QWidget* parent) : QListWidget(parent)
+{
+    setItemDelegate(new FixedHeightDelegate(itemHeight, this));
+    setUniformItemSizes(true);
+    setSortingEnabled(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void ListBox::AppendLine(const std::string& line, const std::string& spoken)
+{
+    const int before = count();
+    auto* item = new QListWidgetItem(QString::fromStdString(line));
+    if (!spoken.empty())
+        item->setData(Qt::AccessibleTextRole, QString::fromStdString(spoken));
+    addItem(item);
+    if (count() != before + 1)
+        throw runtime::EOutOfResources(std::string(runtime::kListInsertFailed));
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    // Coming in, the list makes its first row current without a word, and a listener would
+    // first hear row 2: the current row is read as the focus.
+    QListWidget::focusInEvent(event);
+    // After the list's own focus event, which Qt sends once this returns.
+    QTimer::singleShot(0, this, &ListBox::AnnounceCurrentRow);
+}
+
+void ListBox::AnnounceCurrentRow()
+{
+    if (!hasFocus() || !currentIndex().isValid())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentRow());
+    QAccessible::updateAccessibility(&focus);
+}
+
+QStringList ListBox::Lines() const
+{
+    QStringList lines;
+    for (int i = 0; i < count(); ++i)
+        lines << item(i)->text();
+    return lines;
+}
+
+}  // namespace qtforms

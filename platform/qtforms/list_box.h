@@ -1,0 +1,28 @@
+#pragma once
+// An unsorted list of text lines with a fixed row height: cleared, and appended at the end.
+// Entering it, a screen reader hears the current row (the first one at first).
+
+#include <QListWidget>
+#include <string>
+
+namespace qtforms {
+
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(int itemHeight, QWidget* parent = nullptr);
+    // Appends one line at the end, with the words a screen reader says for it when they
+    // differ from the line; a list that refuses it raises EOutOfResources "Unable to insert
+    // a line".
+    void AppendLine(const std::string& line, const std::string& spoken = {});
+    void Clear() { clear(); }
+    QStringList Lines() const;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void AnnounceCurrentRow();
+};
+
+}  // namespace qtforms

@@ -1,0 +1,67 @@
+#pragma once
+// "Calculate" of the sunrise/sunset window on any toolkit: the core's whole click over the
+// window's fields and list, under the application's error policy. The toolkit only presses
+// it and hands on what a listener is told.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "form1_controls.h"
+#include "platform/layout/application.h"
+#include "platform/layout/window_fields.h"
+#include "sunrise/core/row_speech.h"
+#include "sunrise/core/sun_table_calculate.h"
+
+namespace almanor {
+
+template <class Kit>
+using Form1Fields = layout::FieldControls<Kit, sunrise::SunField>;
+
+// The window's fields and list as the sunrise/sunset core reads and writes them. Texts as
+// typed: an error message carries the field's whole text.
+template <class Kit>
+class Form1View : public layout::WindowFields<Kit, sunrise::SunField, sunrise::SunTableFields> {
+public:
+    Form1View(typename Kit::ListBox& list, const Form1Fields<Kit>& fields)
+        : layout::WindowFields<Kit, sunrise::SunField, sunrise::SunTableFields>(fields, layout::TextEncoding::Utf8),
+          list_(list)
+    {
+    }
+
+    void ClearList() override
+    {
+        list_.Clear();
+        rows_ = 0;
+    }
+    void AppendRow(const std::string& row) override
+    {
+        list_.AppendLine(row, sunrise::SpokenRowText(row));
+        if (rows_++ == 0)
+            first_ = row;
+        last_ = row;
+    }
+
+    // "32 rows, February 15 to March 18": what the list holds now.
+    std::string Summary() const { return sunrise::SpokenTableSummary(rows_, first_, last_); }
+
+private:
+    typename Kit::ListBox& list_;
+    std::size_t rows_ = 0;
+    std::string first_, last_;
+};
+
+// One "Calculate". What a listener is told of the table afterwards, or nothing when the
+// click ended in the error box (which is read by itself).
+template <class Kit>
+std::optional<std::string> Calculate(Form1Controls<Kit>& form, const Form1Fields<Kit>& fields)
+{
+    Form1View<Kit> view(*form.ListBox1, fields);
+    const bool done = layout::Application::Instance().HandleClick(
+        [&view](char decimalSeparator) { sunrise::RunSunTableCalculate(view, decimalSeparator); });
+    if (!done)
+        return std::nullopt;
+    return view.Summary();
+}
+
+}  // namespace almanor

@@ -1,0 +1,20 @@
+#pragma once
+// The sunrise/sunset window on Qt Widgets: seven input fields, "Calculate", two header lines
+// and the table, one row per day. Its controls and layout are the shared description's.
+
+#include <QWidget>
+
+#include "platform/qtforms/kit.h"
+#include "sunrise/app/form1_calculate.h"
+
+class TForm1 : public QWidget, public almanor::Form1Controls<qtforms::Kit> {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+public slots:
+    void Button2Click();
+
+private:
+    almanor::Form1Fields<qtforms::Kit> fields_;
+};

@@ -1,0 +1,213 @@
+// The Almanor window on Win32, driven from inside the process.
+
+#include "sunrise/app/winforms/tform1.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/extended.h"
+#include "sunrise/app/form1_description.h"
+#include "tests/support/stations.h"
+#include "win32_test_support.h"
+
+namespace {
+
+using testsupport::CoreRows;
+using testsupport::kDefaultTableInput;
+using win32test::Click;
+using win32test::LinesOf;
+using win32test::SetTextOf;
+using win32test::TextOf;
+
+class AlmanorWin32 : public win32test::WindowTest<TForm1> {
+protected:
+    AlmanorWin32() : WindowTest(almanor::kApplicationTitle) {}
+};
+
+TEST_F(AlmanorWin32, BuiltAsDescribed)
+{
+    win32test::CheckBuiltAsDescribed(*form, *form, almanor::DescribeForm1<winforms::Kit>());
+    EXPECT_EQ(form->ListBox1->Count(), 0);
+}
+
+TEST_F(AlmanorWin32, CalculateWithTheDefaults)
+{
+    const auto box = Click(form->Button2);
+    EXPECT_EQ(box.count, 0);
+    const std::vector<std::string> rows = LinesOf(form->ListBox1);
+    EXPECT_EQ(rows, CoreRows(kDefaultTableInput));
+    ASSERT_EQ(rows.size(), 32u);
+    EXPECT_EQ(rows.front(), "1313          0011          2/15            1703          0658             46");
+    EXPECT_EQ(rows.at(14), "1259          0024          3/1              1723          0637             60");
+    EXPECT_EQ(TextOf(form->Edit3), "77");
+    EXPECT_EQ(SendMessageW(form->ListBox1->Handle(), LB_GETITEMHEIGHT, 0, 0), 16);
+    // A second Calculate replaces the table rather than adding to it.
+    Click(form->Button2);
+    EXPECT_EQ(form->ListBox1->Count(), 32);
+}
+
+struct ErrorCase {
+    const char* name;
+    std::vector<std::pair<winforms::Edit* TForm1::*, const char*>> typed;
+    const char* message;
+    int rowsAfter;  // after a first Calculate with the defaults had listed 32 rows
+    const char* edit3After;
+};
+
+class AlmanorWin32Errors : public AlmanorWin32, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(AlmanorWin32Errors, ShownInTheErrorBox)
+{
+    const ErrorCase& c = GetParam();
+    Click(form->Button2);
+    for (const auto& [member, text] : c.typed)
+        SetTextOf(form->*member, text);
+    const auto box = Click(form->Button2);
+    EXPECT_EQ(box.count, 1);
+    EXPECT_EQ(box.caption, almanor::kApplicationTitle);
+    EXPECT_EQ(box.text, c.message);
+    EXPECT_EQ(box.icon, LoadIconW(nullptr, IDI_HAND));  // the stop icon
+    EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
+    EXPECT_TRUE(box.ownerDisabled);
+    EXPECT_EQ(form->ListBox1->Count(), c.rowsAfter);
+    EXPECT_EQ(TextOf(form->Edit3), c.edit3After);
+    // After OK the window works as before.
+    EXPECT_TRUE(IsWindowEnabled(form->Handle()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMessage, AlmanorWin32Errors,
+    ::testing::Values(
+        ErrorCase{"NotACoordinate", {{&TForm1::Edit2, "abc"}}, "'abc' is not a valid floating point value.", 32, "77"},
+        ErrorCase{"MarkupShownAsTyped", {{&TForm1::Edit1, "<b>abc</b>"}},
+                  "'<b>abc</b>' is not a valid floating point value.", 32, "77"},
+        ErrorCase{"FirstFailingFieldInReadingOrder",
+                  {{&TForm1::Edit11, "south"}, {&TForm1::Edit10, "east"}, {&TForm1::Edit5, "x"}},
+                  "'east' is not a valid floating point value.", 32, "77"},
+        ErrorCase{"EmptyYear", {{&TForm1::Edit9, ""}}, "'' is not a valid integer value.", 32, "77"},
+        ErrorCase{"NotAMonth", {{&TForm1::Edit4, "Feb"}}, "'Feb' is not a valid integer value.", 32, "77"},
+        ErrorCase{"BeyondTheDoubleRange", {{&TForm1::Edit1, "1E400"}}, "Floating point overflow.", 32, "77"},
+        ErrorCase{"FaultDuringTheRun",
+                  {{&TForm1::Edit2, "66.98"}, {&TForm1::Edit4, "12"}, {&TForm1::Edit5, "1"}},
+                  "Invalid floating point operation.", 6, "340"},
+        ErrorCase{"TypedAsUtf8", {{&TForm1::Edit10, "\xC3\xA9st"}}, "'\xC3\xA9st' is not a valid floating point value.",
+                  32, "77"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AlmanorWin32, MovedToAMonitorAtOneAndAHalfTimesTheDensity)
+{
+    // Windows announces the new density with the outer rectangle it suggests.
+    RECT suggested{99, 144, 99 + 738, 144 + 708};
+    SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(form->Dpi(), 144);
+    const SIZE outer = win32test::OuterSize(form->Handle());
+    EXPECT_EQ(outer.cx, 738);
+    EXPECT_EQ(outer.cy, 708);
+    const RECT list = win32test::BoundsInForm(form->ListBox1);
+    // Halves round away from zero: 433 x 1.5 = 649.5 pixels gives 650.
+    EXPECT_EQ(list.left, 36);
+    EXPECT_EQ(list.top, 192);
+    EXPECT_EQ(list.right - list.left, 650);
+    EXPECT_EQ(list.bottom - list.top, 410);
+    EXPECT_EQ(SendMessageW(form->ListBox1->Handle(), LB_GETITEMHEIGHT, 0, 0), 24);
+    // The fonts are outline faces at the scaled character heights (13 x 1.5 gives 20).
+    const auto font = win32test::FontOf(form->ListBox1);
+    EXPECT_EQ(font.CharacterHeight(), 20);
+    EXPECT_NE(font.metrics.tmPitchAndFamily & TMPF_TRUETYPE, 0);
+    EXPECT_GE(font.metrics.tmWeight, FW_BOLD);
+    // Every label still shows its whole text.
+    for (const winforms::Label* label : {form->Label8, form->Label12, form->Label13}) {
+        const RECT bounds = win32test::BoundsInForm(label);
+        EXPECT_GE(bounds.right - bounds.left, win32test::FontOf(label).textWidth) << TextOf(label);
+    }
+}
+
+TEST_F(AlmanorWin32, PolarStopIsQuiet)
+{
+    SetTextOf(form->Edit2, "67");
+    SetTextOf(form->Edit1, "0");
+    SetTextOf(form->Edit11, "33.01");
+    SetTextOf(form->Edit10, "96.892");
+    SetTextOf(form->Edit4, "12");
+    SetTextOf(form->Edit5, "1");
+    EXPECT_EQ(Click(form->Button2).count, 0);
+    EXPECT_EQ(form->ListBox1->Count(), 6);
+    EXPECT_EQ(TextOf(form->Edit3), "340");
+}
+
+// (Each field's name is checked with the description; the table has a name label of its own
+// too, which Wine's accessibility does not read, so it is not asked here.)
+TEST_F(AlmanorWin32, ScreenReadersReadAFieldsWholeValue)
+{
+    EXPECT_EQ(win32test::AccessibleValue(form->Edit2), L"33.01");
+}
+
+TEST_F(AlmanorWin32, EnterInAFieldCalculatesNothing)
+{
+    SetFocus(form->Edit5->Handle());
+    win32test::PressKey(VK_RETURN, L'\r');
+    EXPECT_EQ(form->ListBox1->Count(), 0);
+    EXPECT_EQ(TextOf(form->Edit5), "15");
+    // Enter on the focused button presses it, as Space does.
+    SetFocus(form->Button2->Handle());
+    win32test::PressKey(VK_RETURN, L'\r');
+    EXPECT_EQ(form->ListBox1->Count(), 32);
+}
+
+TEST_F(AlmanorWin32, ChangedRegionalSettingsAreReadAgain)
+{
+    ASSERT_EQ(winforms::Application::Instance().DecimalSeparator(), '.');
+    wchar_t saved[8] = {};
+    ASSERT_GT(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, 8), 0);
+    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L","));
+    // Read at start, not at every use: nothing changes until the system announces it.
+    EXPECT_EQ(winforms::Application::Instance().DecimalSeparator(), '.');
+    SendMessageW(form->Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    EXPECT_EQ(winforms::Application::Instance().DecimalSeparator(), ',');
+    const auto box = Click(form->Button2);
+    EXPECT_EQ(box.text, "'96.892' is not a valid floating point value.");
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
+    SendMessageW(form->Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    EXPECT_EQ(winforms::Application::Instance().DecimalSeparator(), '.');
+}
+
+// A thread that Windows creates itself starts with the x87 at a 53-bit significand. The
+// click path sets the full 64 bits before computing, wherever it runs.
+struct ThreadResult {
+    bool startedShort = false;
+    bool fullInClick = false;
+    std::vector<std::string> rows;
+};
+
+DWORD WINAPI ClickOnAWindowsThread(void* parameter)
+{
+    auto& result = *static_cast<ThreadResult*>(parameter);
+    volatile runtime::Extended one = 1;
+    const runtime::Extended tiny = std::ldexp(runtime::Extended{1}, -63);
+    result.startedShort = one + tiny == one;
+    winforms::Application::Instance().HandleClick([&](char separator) {
+        result.fullInClick = one + tiny != one;
+        result.rows = CoreRows(kDefaultTableInput, separator);
+    });
+    return 0;
+}
+
+TEST_F(AlmanorWin32, ClicksComputeWithTheFullSignificand)
+{
+    ThreadResult result;
+    HANDLE thread = CreateThread(nullptr, 0, &ClickOnAWindowsThread, &result, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    EXPECT_TRUE(result.startedShort) << "the thread did not start at 53 bits; this test proves nothing here";
+    EXPECT_TRUE(result.fullInClick);
+    Click(form->Button2);
+    EXPECT_EQ(result.rows, LinesOf(form->ListBox1));
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The Loxbear window on Win32, driven from inside the process.
+
+#include "grid/app/winforms/tdgrid1.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grid/app/dgrid1_description.h"
+#include "grid/core/locator.h"
+#include "win32_test_support.h"
+
+namespace {
+
+using win32test::Click;
+using win32test::SetTextOf;
+using win32test::TextOf;
+
+class LoxbearWin32 : public win32test::WindowTest<TDGrid1> {
+protected:
+    LoxbearWin32() : WindowTest(loxbear::kApplicationTitle) {}
+
+    // The hidden fields in the order they are read back: Edit5, Edit6, Edit1, Edit2.
+    std::vector<std::string> Hidden() const
+    {
+        return {TextOf(form->Edit5), TextOf(form->Edit6), TextOf(form->Edit1), TextOf(form->Edit2)};
+    }
+    void ExpectResults(const char* bearing, const char* distance) const
+    {
+        EXPECT_EQ(TextOf(form->Edit3), bearing);
+        EXPECT_EQ(TextOf(form->Edit8), distance);
+    }
+};
+
+TEST_F(LoxbearWin32, BuiltAsDescribed)
+{
+    win32test::CheckBuiltAsDescribed(*form, *form, loxbear::DescribeDGrid1<winforms::Kit>());
+    // The labels wrap within their width: two lines each, three for the bearing's.
+    const auto lines = [&](const winforms::Label* label) {
+        const RECT bounds = win32test::BoundsInForm(label);
+        return (bounds.bottom - bounds.top) / win32test::FontOf(label).metrics.tmHeight;
+    };
+    EXPECT_EQ(lines(form->Label1), 2);
+    EXPECT_EQ(lines(form->Label3), 2);
+    EXPECT_EQ(lines(form->Label4), 3);
+}
+
+TEST_F(LoxbearWin32, CalculateWithTheDefaults)
+{
+    EXPECT_EQ(Click(form->Button1).count, 0);
+    ExpectResults("41", "7744");
+    EXPECT_EQ(Hidden(), (std::vector<std::string>{"33.020", "96.875", "51.060", "-1.708"}));
+}
+
+TEST_F(LoxbearWin32, TypedLettersBecomeCapitals)
+{
+    SetTextOf(form->Edit4, "");
+    SetFocus(form->Edit4->Handle());
+    win32test::TypeText(L"em13na");
+    EXPECT_EQ(TextOf(form->Edit4), "EM13NA");
+    Click(form->Button1);
+    ExpectResults("41", "7744");
+}
+
+struct SameLocator {
+    const char* locator;
+    const char* bearing;
+    const char* distance;
+};
+
+class LoxbearWin32Same : public LoxbearWin32, public ::testing::WithParamInterface<SameLocator> {};
+
+TEST_P(LoxbearWin32Same, InBothFields)
+{
+    SetTextOf(form->Edit4, GetParam().locator);
+    SetTextOf(form->Edit7, GetParam().locator);
+    EXPECT_EQ(Click(form->Button1).count, 0);
+    ExpectResults(GetParam().bearing, GetParam().distance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locators, LoxbearWin32Same,
+                         ::testing::Values(SameLocator{"EM13NA", "270", "1"}, SameLocator{"JO01UB", "270", "0"}));
+
+TEST_F(LoxbearWin32, TooLongIsWrittenAsIsWithoutABox)
+{
+    Click(form->Button1);
+    SetTextOf(form->Edit4, "EM13NAX");
+    EXPECT_EQ(Click(form->Button1).count, 0);
+    EXPECT_EQ(TextOf(form->Edit4), "too long!");  // as written, not in capitals
+    EXPECT_EQ(TextOf(form->Edit7), "JO01UB");
+    EXPECT_EQ(Hidden(), (std::vector<std::string>{"33.020", "96.875", "0", "0"}));
+    ExpectResults("41", "7744");
+    // It stays until the user changes it: every further Calculate reports it again.
+    EXPECT_EQ(Click(form->Button1).count, 0);
+    EXPECT_EQ(TextOf(form->Edit4), "too long!");
+
+    SetTextOf(form->Edit4, "JO01UB");
+    SetTextOf(form->Edit7, "jo01ubx");
+    EXPECT_EQ(Click(form->Button1).count, 0);
+    EXPECT_EQ(TextOf(form->Edit7), "too long!");
+    EXPECT_EQ(Hidden(), (std::vector<std::string>{"51.060", "-1.708", "0", "0"}));
+}
+
+TEST_F(LoxbearWin32, DivisionByZeroShowsTheBoxAndKeepsTheResults)
+{
+    Click(form->Button1);
+    SetTextOf(form->Edit4, "CR09TX");
+    SetTextOf(form->Edit7, "LA00TA");
+    const auto box = Click(form->Button1);
+    EXPECT_EQ(box.count, 1);
+    EXPECT_EQ(box.caption, loxbear::kApplicationTitle);
+    EXPECT_EQ(box.text, "Floating point division by zero.");
+    EXPECT_EQ(box.icon, LoadIconW(nullptr, IDI_HAND));
+    EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
+    EXPECT_TRUE(box.ownerDisabled);
+    ExpectResults("41", "7744");
+    EXPECT_EQ(Hidden(), (std::vector<std::string>{"89.980", "138.380", "-89.980", "-41.625"}));
+    // After OK the window works as before.
+    SetTextOf(form->Edit4, "JO01UB");
+    SetTextOf(form->Edit7, "EM13NA");
+    EXPECT_EQ(Click(form->Button1).count, 0);
+    ExpectResults("298", "7745");
+}
+
+TEST_F(LoxbearWin32, CharactersCountByTheirSingleByteCodes)
+{
+    // The euro sign is byte 128 in the single-byte code page.
+    SetTextOf(form->Edit7, "JO01U\xE2\x82\xAC");
+    Click(form->Button1);
+    const auto centre = grid::DecodeLocator("JO01U\x80");
+    ASSERT_TRUE(centre.has_value());
+    EXPECT_EQ(TextOf(form->Edit1), grid::FormatCoordinateText(centre->latitude, 4, '.'));
+    EXPECT_EQ(TextOf(form->Edit7), "JO01U\xE2\x82\xAC");  // the field keeps the user's text
+}
+
+TEST_F(LoxbearWin32, EnterInAFieldCalculatesNothing)
+{
+    SetFocus(form->Edit7->Handle());
+    win32test::PressKey(VK_RETURN, L'\r');
+    ExpectResults("", "");
+    EXPECT_EQ(TextOf(form->Edit7), "JO01UB");
+}
+
+}  // namespace

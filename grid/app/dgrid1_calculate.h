@@ -15,11 +15,11 @@
 namespace loxbear {
 
 template <class Kit>
-using DGrid1Fields = layout::FieldControls<Kit, grid::GridField>;
+using DGrid1FieldControls = layout::FieldControls<Kit, grid::GridField>;
 
 // One "Calculate"; `speech` remembers, from one to the next, which pair the results are for.
 template <class Kit>
-grid::SpokenResults Calculate(const DGrid1Fields<Kit>& fields, grid::ResultSpeech& speech)
+grid::SpokenResults Calculate(const DGrid1FieldControls<Kit>& fields, grid::ResultSpeech& speech)
 {
     using grid::GridField;
     const auto shown = [&fields](GridField field) {

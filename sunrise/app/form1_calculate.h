@@ -16,14 +16,14 @@
 namespace almanor {
 
 template <class Kit>
-using Form1Fields = layout::FieldControls<Kit, sunrise::SunField>;
+using Form1FieldControls = layout::FieldControls<Kit, sunrise::SunField>;
 
 // The window's fields and list as the sunrise/sunset core reads and writes them. Texts as
 // typed: an error message carries the field's whole text.
 template <class Kit>
 class Form1View : public layout::WindowFields<Kit, sunrise::SunField, sunrise::SunTableFields> {
 public:
-    Form1View(typename Kit::ListBox& list, const Form1Fields<Kit>& fields)
+    Form1View(typename Kit::ListBox& list, const Form1FieldControls<Kit>& fields)
         : layout::WindowFields<Kit, sunrise::SunField, sunrise::SunTableFields>(fields, layout::TextEncoding::Utf8),
           list_(list)
     {
@@ -54,7 +54,7 @@ private:
 // One "Calculate". What a listener is told of the table afterwards, or nothing when the
 // click ended in the error box (which is read by itself).
 template <class Kit>
-std::optional<std::string> Calculate(Form1Controls<Kit>& form, const Form1Fields<Kit>& fields)
+std::optional<std::string> Calculate(Form1Controls<Kit>& form, const Form1FieldControls<Kit>& fields)
 {
     Form1View<Kit> view(*form.ListBox1, fields);
     const bool done = layout::Application::Instance().HandleClick(

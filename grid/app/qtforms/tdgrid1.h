@@ -17,6 +17,6 @@ public slots:
     void Button1Click();
 
 private:
-    loxbear::DGrid1Fields<qtforms::Kit> fields_;
+    loxbear::DGrid1FieldControls<qtforms::Kit> fields_;
     grid::ResultSpeech speech_;
 };

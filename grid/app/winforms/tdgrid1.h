@@ -13,6 +13,6 @@ public:
     void Button1Click();
 
 private:
-    loxbear::DGrid1Fields<winforms::Kit> fields_;
+    loxbear::DGrid1FieldControls<winforms::Kit> fields_;
     grid::ResultSpeech speech_;
 };

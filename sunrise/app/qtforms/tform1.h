@@ -16,5 +16,5 @@ public slots:
     void Button2Click();
 
 private:
-    almanor::Form1Fields<qtforms::Kit> fields_;
+    almanor::Form1FieldControls<qtforms::Kit> fields_;
 };

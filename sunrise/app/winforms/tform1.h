@@ -12,5 +12,5 @@ public:
     void Button2Click();
 
 private:
-    almanor::Form1Fields<winforms::Kit> fields_;
+    almanor::Form1FieldControls<winforms::Kit> fields_;
 };

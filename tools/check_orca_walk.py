@@ -39,7 +39,7 @@ EXPECTED = {
         ("start loxbear", ["Calculate push button."]),
         ("Tab through every stop (1/5)", ["=EM13NA selected."]),
         ("Tab through every stop (2/5)", ["=JO01UB selected."]),
-        ("press Calculate with Space", ["=notification Bearing 41 degrees, distance 7744 kilometres."]),
+        ("press Calculate with Space", ["=notification Bearing 41 degrees, distance 7744 kilometers."]),
         ("Tab to the results (3/4)", ["=41 selected.", "for EM13NA to JO01UB."]),
         ("Tab to the results (4/4)", ["=7744 selected.", "for EM13NA to JO01UB."]),
         ("press Calculate (error box)", ["Floating point division by zero."]),
@@ -51,7 +51,7 @@ EXPECTED = {
     "keys": [
         ("Tab:", ["=EM13NA selected."]),
         ("KP_Enter", ["EM13NA selected."]),  # after typing "jo" and Ctrl+Z: the text is back
-        ("Return", ["=notification Bearing 41 degrees, distance 7744 kilometres."]),
+        ("Return", ["=notification Bearing 41 degrees, distance 7744 kilometers."]),
     ],
 }
 

@@ -10,7 +10,7 @@ std::string Announcement(std::optional<GridOutcome> outcome, std::string_view be
         return {};
     switch (*outcome) {
     case GridOutcome::Computed:
-        return "Bearing " + std::string(bearing) + " degrees, distance " + std::string(distance) + " kilometres";
+        return "Bearing " + std::string(bearing) + " degrees, distance " + std::string(distance) + " kilometers";
     case GridOutcome::FirstLocatorTooLong:
         return "1st Grid too long, no new bearing and distance";
     case GridOutcome::SecondLocatorTooLong:

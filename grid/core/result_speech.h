@@ -12,7 +12,7 @@
 namespace grid {
 
 struct SpokenResults {
-    // Said at once after the click: "Bearing 41 degrees, distance 7744 kilometres", "1st Grid
+    // Said at once after the click: "Bearing 41 degrees, distance 7744 kilometers", "1st Grid
     // too long, no new bearing and distance"; empty after an error (its box is read instead).
     std::string announcement;
     // The bearing's and distance's description from now on: "for EM13NA to JO01UB",

@@ -33,14 +33,14 @@ TEST(ResultSpeech, ASequenceOfClicks)
         {"an error before any result", std::nullopt, "CR09TX", "LA00TA", "", "", "",
          "no result; the last Calculate gave none"},
         {"computed", GridOutcome::Computed, "EM13NA", "JO01UB", "41", "7744",
-         "Bearing 41 degrees, distance 7744 kilometres", "for EM13NA to JO01UB"},
+         "Bearing 41 degrees, distance 7744 kilometers", "for EM13NA to JO01UB"},
         {"second too long keeps the earlier pair", GridOutcome::SecondLocatorTooLong, "EM13NA", "JO01UBX", "41",
          "7744", "2nd Grid too long, no new bearing and distance",
          "earlier result, for EM13NA to JO01UB; the last Calculate gave none"},
         {"an error box says nothing more", std::nullopt, "CR09TX", "LA00TA", "41", "7744", "",
          "earlier result, for EM13NA to JO01UB; the last Calculate gave none"},
         {"a new pair as typed, in any script", GridOutcome::Computed, "JO01U\xE2\x82\xAC", "EM13NA", "298", "7745",
-         "Bearing 298 degrees, distance 7745 kilometres", "for JO01U\xE2\x82\xAC to EM13NA"},
+         "Bearing 298 degrees, distance 7745 kilometers", "for JO01U\xE2\x82\xAC to EM13NA"},
     };
     grid::ResultSpeech speech;
     for (const Click& c : clicks) {

@@ -231,7 +231,7 @@ private slots:
         {
             EventRecorder recorder;
             form->Button1->click();
-            QCOMPARE(recorder.Announcements(), QStringList{QStringLiteral("Bearing 41 degrees, distance 7744 kilometres")});
+            QCOMPARE(recorder.Announcements(), QStringList{QStringLiteral("Bearing 41 degrees, distance 7744 kilometers")});
         }
         QCOMPARE(description(form->Edit3), QStringLiteral("for EM13NA to JO01UB"));
         QCOMPARE(description(form->Edit8), QStringLiteral("for EM13NA to JO01UB"));

@@ -16,6 +16,9 @@ public:
     // a line".
     void AppendLine(const std::string& line, const std::string& spoken = {});
     void Clear() { clear(); }
+    // Rows appended in between are drawn once, at the end.
+    void BeginUpdate() { setUpdatesEnabled(false); }
+    void EndUpdate() { setUpdatesEnabled(true); }
     QStringList Lines() const;
 
 protected:

@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include <ole2.h>
+
 #include "dpi.h"
 #include "platform/layout/decimal_symbol.h"
 #include "text.h"
@@ -10,11 +12,15 @@ Application::Application()
 {
     SetSeparatorReader(ReadSystemDecimalSeparator);
     DeclareDpiAwareness();
+    // Screen readers reach the controls' accessible objects through COM.
+    comReady_ = SUCCEEDED(OleInitialize(nullptr));
 }
 
 Application::~Application()
 {
     mainForm_.reset();
+    if (comReady_)
+        OleUninitialize();
 }
 
 char Application::ReadSystemDecimalSeparator()

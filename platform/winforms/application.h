@@ -49,6 +49,7 @@ private:
     void Dispatch(MSG& message);
 
     std::unique_ptr<Form> mainForm_;
+    bool comReady_ = false;
 };
 
 }  // namespace winforms

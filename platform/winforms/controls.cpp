@@ -2,10 +2,24 @@
 
 #include <string>
 
+#include "accessible.h"
 #include "platform/runtime/errors.h"
 #include "text.h"
 
 namespace winforms {
+
+namespace {
+
+// The window property that leads from a control's window to the control.
+constexpr wchar_t kControlProperty[] = L"TirvaneControl";
+
+}  // namespace
+
+Control::~Control()
+{
+    if (handle_ && IsWindow(handle_))
+        RemovePropW(handle_, kControlProperty);
+}
 
 void Control::Create(HWND parent, int id)
 {
@@ -20,7 +34,40 @@ void Control::Create(HWND parent, int id)
                               nullptr);
     if (!handle_)
         throw layout::FormDescriptionError("control " + layout_.name + " could not be created");
-    Created();
+    SetPropW(handle_, kControlProperty, this);
+    systemProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::Proc)));
+}
+
+Control* Control::Of(HWND window)
+{
+    return window ? static_cast<Control*>(GetPropW(window, kControlProperty)) : nullptr;
+}
+
+bool Control::HandleMessage(UINT, WPARAM, LPARAM, LRESULT&)
+{
+    return false;
+}
+
+LRESULT Control::CallSystemClass(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return CallWindowProcW(systemProc_, handle_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Control::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Control* control = Of(window);
+    if (!control)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        RemovePropW(window, kControlProperty);
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(control->systemProc_));
+        return CallWindowProcW(control->systemProc_, window, message, wParam, lParam);
+    }
+    LRESULT result = 0;
+    if (control->HandleMessage(message, wParam, lParam, result))
+        return result;
+    return control->CallSystemClass(message, wParam, lParam);
 }
 
 std::wstring Control::Text() const
@@ -48,23 +95,33 @@ DWORD Edit::Style() const
     return ES_LEFT | ES_AUTOHSCROLL;
 }
 
-void Edit::Created()
+Edit::Edit(layout::ControlLayout layout) : Control(std::move(layout)), description_(Layout().accessibleDescription) {}
+
+void Edit::SetDescription(const std::string& utf8)
 {
-    if (!Layout().upperCase)
+    if (utf8 == description_)
         return;
-    // ES_UPPERCASE would also capitalise what the program writes ("too long!"): typed and
-    // pasted letters are converted here instead.
-    SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    editProc_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Edit::UpperCaseProc)));
+    description_ = utf8;
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
 }
 
-LRESULT CALLBACK Edit::UpperCaseProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+bool Edit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
-    auto* edit = reinterpret_cast<Edit*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+        result = AnswerAccessibleObject(*this, wParam);
+        return result != 0;
+    }
+    if (!Layout().upperCase)
+        return false;
+    // ES_UPPERCASE would also capitalise what the program writes ("too long!"): typed and
+    // pasted letters are converted here instead.
     if (message == WM_CHAR && wParam >= L' ') {
-        wParam = reinterpret_cast<WPARAM>(CharUpperW(reinterpret_cast<LPWSTR>(wParam)));
-    } else if (message == WM_PASTE) {
+        const auto upper = reinterpret_cast<WPARAM>(CharUpperW(reinterpret_cast<LPWSTR>(wParam)));
+        result = CallSystemClass(message, upper, lParam);
+        return true;
+    }
+    if (message == WM_PASTE) {
+        const HWND window = Handle();
         std::wstring pasted;
         if (OpenClipboard(window)) {
             if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
@@ -79,9 +136,10 @@ LRESULT CALLBACK Edit::UpperCaseProc(HWND window, UINT message, WPARAM wParam, L
             CharUpperBuffW(pasted.data(), static_cast<DWORD>(pasted.size()));
             SendMessageW(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
         }
-        return 0;
+        result = 0;
+        return true;
     }
-    return CallWindowProcW(edit->editProc_, window, message, wParam, lParam);
+    return false;
 }
 
 DWORD Button::Style() const
@@ -98,14 +156,70 @@ DWORD ListBox::Style() const
 void ListBox::Clear()
 {
     SendMessageW(Handle(), LB_RESETCONTENT, 0, 0);
+    spoken_.clear();
 }
 
-void ListBox::AppendLine(const std::string& line, const std::string&)
+void ListBox::BeginUpdate()
+{
+    drawing_ = false;
+    SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
+}
+
+void ListBox::EndUpdate()
+{
+    drawing_ = true;
+    SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void ListBox::AppendLine(const std::string& line, const std::string& spoken)
 {
     const std::wstring wide = WideFromUtf8(line);
     const LRESULT index = SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     if (index == LB_ERR || index == LB_ERRSPACE)
         throw runtime::EOutOfResources(std::string(runtime::kListInsertFailed));
+    spoken_.resize(static_cast<std::size_t>(index) + 1);
+    spoken_[static_cast<std::size_t>(index)] = spoken.empty() ? wide : WideFromUtf8(spoken);
+}
+
+std::wstring ListBox::SpokenLine(int index) const
+{
+    if (index >= 0 && static_cast<std::size_t>(index) < spoken_.size())
+        return spoken_[static_cast<std::size_t>(index)];
+    return Line(index);
+}
+
+void ListBox::SelectionChanged()
+{
+    // A screen reader follows the row by these; child ids count the rows from 1.
+    const LRESULT current = SendMessageW(Handle(), LB_GETCURSEL, 0, 0);
+    if (current == LB_ERR)
+        return;
+    NotifyWinEvent(EVENT_OBJECT_SELECTION, Handle(), OBJID_CLIENT, static_cast<LONG>(current) + 1);
+    ReportFocusedRow();
+}
+
+void ListBox::ReportFocusedRow()
+{
+    const LRESULT caret = SendMessageW(Handle(), LB_GETCARETINDEX, 0, 0);
+    if (GetFocus() == Handle() && caret != LB_ERR && caret < Count())
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT, static_cast<LONG>(caret) + 1);
+}
+
+bool ListBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+        result = AnswerAccessibleObject(*this, wParam);
+        return result != 0;
+    }
+    if (message == WM_SETFOCUS) {
+        // Entering the list, a listener hears the row with the focus rectangle (row 1 at
+        // first), as on the other desktops, not just "list".
+        result = CallSystemClass(message, wParam, lParam);
+        ReportFocusedRow();
+        return true;
+    }
+    return false;
 }
 
 int ListBox::Count() const

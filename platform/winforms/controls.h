@@ -1,11 +1,14 @@
 #pragma once
 // The standard Windows controls the windows are made of (STATIC, EDIT, BUTTON, LISTBOX),
-// each created from its row of the window's description.
+// each created from its row of the window's description. Each control's window passes its
+// messages through the control first, which answers what it knows better than the system
+// class: typed capitals, and what a screen reader asks.
 
 #include <windows.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/layout/form_layout.h"
 
@@ -14,7 +17,7 @@ namespace winforms {
 class Control {
 public:
     explicit Control(layout::ControlLayout layout) : layout_(std::move(layout)) {}
-    virtual ~Control() = default;
+    virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
@@ -26,15 +29,24 @@ public:
     std::wstring Text() const;
     void SetText(const std::wstring& text);
 
+    // The control behind a window this layer created, or null (also once it is destroyed).
+    static Control* Of(HWND window);
+
 protected:
     virtual const wchar_t* ClassName() const = 0;
     virtual DWORD Style() const = 0;
     virtual DWORD ExtendedStyle() const { return 0; }
-    virtual void Created() {}
+    // A message for the control's window: true when answered here (with `result`), false to
+    // leave it to the system's class.
+    virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    LRESULT CallSystemClass(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
     layout::ControlLayout layout_;
     HWND handle_ = nullptr;
+    WNDPROC systemProc_ = nullptr;
 };
 
 class Label : public Control {
@@ -47,20 +59,24 @@ protected:
 };
 
 // A single-line edit field. An upper-case field turns letters into capitals as they are
-// typed or pasted; a text the program writes stays as written.
+// typed or pasted; a text the program writes stays as written. A screen reader is given its
+// description (its unit and sign convention, or which pair a result belongs to).
 class Edit : public Control {
 public:
-    using Control::Control;
+    explicit Edit(layout::ControlLayout layout);
+
+    const std::string& Description() const { return description_; }
+    // A changed description is announced to screen readers that follow the field.
+    void SetDescription(const std::string& utf8);
 
 protected:
     const wchar_t* ClassName() const override { return L"EDIT"; }
     DWORD Style() const override;
     DWORD ExtendedStyle() const override { return WS_EX_CLIENTEDGE; }
-    void Created() override;
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
-    static LRESULT CALLBACK UpperCaseProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    WNDPROC editProc_ = nullptr;
+    std::string description_;
 };
 
 // A push button, never the window's default button.
@@ -74,22 +90,39 @@ protected:
     DWORD Style() const override;
 };
 
-// An unsorted list of text lines.
+// An unsorted list of text lines. A screen reader hears each row in the words it was
+// appended with, and follows the current row as the keys move it.
 class ListBox : public Control {
 public:
     using Control::Control;
     void Clear();
-    // Appends a line (UTF-8) at the end; a refused line raises EOutOfResources. The words a
-    // screen reader would say for it are not handed to Windows' screen readers yet: they
-    // read the line as drawn.
+    // Rows appended in between are drawn once, at the end: a list that repaints itself for
+    // every row takes a tenth of a second for a month's table.
+    void BeginUpdate();
+    void EndUpdate();
+    bool Drawing() const { return drawing_; }
+    // Appends a line (UTF-8) at the end, with the words a screen reader says for it when
+    // they differ from the line; a refused line raises EOutOfResources.
     void AppendLine(const std::string& line, const std::string& spoken = {});
     int Count() const;
     std::wstring Line(int index) const;
+    // What a screen reader says for the row at `index`.
+    std::wstring SpokenLine(int index) const;
+
+    // The selection moved (the window passes on the list's notification).
+    void SelectionChanged();
 
 protected:
     const wchar_t* ClassName() const override { return L"LISTBOX"; }
     DWORD Style() const override;
     DWORD ExtendedStyle() const override { return WS_EX_CLIENTEDGE; }
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    void ReportFocusedRow();
+
+    std::vector<std::wstring> spoken_;
+    bool drawing_ = true;
 };
 
 }  // namespace winforms

@@ -129,6 +129,7 @@ std::map<std::string, Control*> Form::BuildControls(const layout::WindowLayout& 
             CreateNameLabel(handle_, control->Layout().accessibleName);
         control->Create(handle_, id++);
     }
+    announcer_.Create(handle_);
     ApplyLayout(DpiOf(handle_));
     return byName;
 }
@@ -207,6 +208,11 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // The dialog manager reports Enter as IDOK without a control (there is no default
         // button): it presses the focused button, if one has the focus, and nothing else.
         HWND from = reinterpret_cast<HWND>(lParam);
+        if (HIWORD(wParam) == LBN_SELCHANGE)
+            if (auto* list = dynamic_cast<ListBox*>(ControlOf(from))) {
+                list->SelectionChanged();
+                return 0;
+            }
         if (!from && LOWORD(wParam) == IDOK)
             from = GetFocus();
         else if (HIWORD(wParam) != BN_CLICKED)

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "announcer.h"
 #include "controls.h"
 #include "platform/layout/form_layout.h"
 
@@ -37,6 +38,9 @@ public:
     // Closing this window ends the program's message loop (the main form's).
     void QuitWhenClosed() { quitsWhenClosed_ = true; }
 
+    // Has a screen reader speak `utf8` once, without moving the focus.
+    void Announce(const std::string& utf8) { announcer_.Say(utf8); }
+
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -53,6 +57,7 @@ private:
     std::map<std::pair<int, bool>, HFONT> fonts_;  // by design pixel height and weight
     HWND lastFocus_ = nullptr;
     bool quitsWhenClosed_ = false;
+    Announcer announcer_;
 };
 
 }  // namespace winforms

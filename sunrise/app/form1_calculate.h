@@ -45,6 +45,20 @@ public:
     // "32 rows, February 15 to March 18": what the list holds now.
     std::string Summary() const { return sunrise::SpokenTableSummary(rows_, first_, last_); }
 
+    // While it lives, the list takes its rows without drawing each one; it draws them all
+    // once it ends, also when a fault ends the run (the rows before it stay).
+    class Filling {
+    public:
+        explicit Filling(typename Kit::ListBox& list) : list_(list) { list_.BeginUpdate(); }
+        ~Filling() { list_.EndUpdate(); }
+        Filling(const Filling&) = delete;
+        Filling& operator=(const Filling&) = delete;
+
+    private:
+        typename Kit::ListBox& list_;
+    };
+    Filling Fill() { return Filling(list_); }
+
 private:
     typename Kit::ListBox& list_;
     std::size_t rows_ = 0;
@@ -57,8 +71,10 @@ template <class Kit>
 std::optional<std::string> Calculate(Form1Controls<Kit>& form, const Form1FieldControls<Kit>& fields)
 {
     Form1View<Kit> view(*form.ListBox1, fields);
-    const bool done = layout::Application::Instance().HandleClick(
-        [&view](char decimalSeparator) { sunrise::RunSunTableCalculate(view, decimalSeparator); });
+    const bool done = layout::Application::Instance().HandleClick([&view](char decimalSeparator) {
+        const auto filling = view.Fill();
+        sunrise::RunSunTableCalculate(view, decimalSeparator);
+    });
     if (!done)
         return std::nullopt;
     return view.Summary();

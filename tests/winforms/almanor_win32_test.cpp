@@ -75,6 +75,8 @@ TEST_P(AlmanorWin32Errors, ShownInTheErrorBox)
     EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
     EXPECT_TRUE(box.ownerDisabled);
     EXPECT_EQ(form->ListBox1->Count(), c.rowsAfter);
+    // The list draws again after the run, also after a fault in it.
+    EXPECT_TRUE(form->ListBox1->Drawing());
     EXPECT_EQ(TextOf(form->Edit3), c.edit3After);
     // After OK the window works as before.
     EXPECT_TRUE(IsWindowEnabled(form->Handle()));

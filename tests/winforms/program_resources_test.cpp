@@ -9,17 +9,11 @@
 #include <vector>
 
 #include "tirvane_version.h"
+#include "windows_path.h"
 
 namespace {
 
-std::wstring WindowsPath(const char* unixPath)
-{
-    // Wine shows the build machine's root as drive Z:.
-    std::wstring path = L"Z:";
-    for (const char* c = unixPath; *c; ++c)
-        path += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
-    return path;
-}
+using win32test::WindowsPath;
 
 std::vector<BYTE> VersionRecord(const std::wstring& file)
 {

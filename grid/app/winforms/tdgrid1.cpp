@@ -12,6 +12,9 @@ TDGrid1::TDGrid1()
 
 void TDGrid1::Button1Click()
 {
-    // What a listener would be told of the results is not handed to Windows' screen readers yet.
-    loxbear::Calculate(fields_, speech_);
+    const grid::SpokenResults spoken = loxbear::Calculate(fields_, speech_);
+    if (!spoken.announcement.empty())
+        Announce(spoken.announcement);
+    Edit3->SetDescription(spoken.description);
+    Edit8->SetDescription(spoken.description);
 }

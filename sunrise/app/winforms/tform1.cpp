@@ -12,6 +12,6 @@ TForm1::TForm1()
 
 void TForm1::Button2Click()
 {
-    // What a listener would be told of the table is not handed to Windows' screen readers yet.
-    almanor::Calculate(*this, fields_);
+    if (const auto summary = almanor::Calculate(*this, fields_))
+        Announce(*summary);
 }

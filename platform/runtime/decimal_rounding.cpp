@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 namespace runtime {
@@ -27,16 +28,23 @@ struct Scientific {
 };
 
 // `precision` digits after the first, correctly rounded by to_chars (locale-independent).
+// The WebAssembly build's C++ library has no floating-point to_chars: there its C library's
+// printf, which prints a double's digits exactly and correctly rounded, writes them instead.
 void PrintScientific(double magnitude, int precision, Scientific& out)
 {
     std::array<char, kExactDigits + 32> buffer{};
+#if defined(__EMSCRIPTEN__)
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.*e", precision, magnitude);
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(length));
+#else
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                       std::chars_format::scientific, precision);
     const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+#endif
     const std::size_t e = text.find('e');
     out.count = 0;
     for (char c : text.substr(0, e))
-        if (c != '.')
+        if (c >= '0' && c <= '9')  // whatever the decimal point is
             out.digits[out.count++] = c;
     int exponent10 = 0;
     std::size_t i = e + 1;

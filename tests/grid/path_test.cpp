@@ -1,8 +1,8 @@
 #include "grid/core/path.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,9 @@ CoordinateQuad QuadOf(const char* first, const char* second)
 
 TEST(PathConstants, HeldAsSpecified)
 {
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(DegToRad), 0x3F91DF46A2529D39u);
+    std::uint64_t bits = 0;  // (std::memcpy: the WebAssembly build's C++ library has no bit_cast)
+    std::memcpy(&bits, &DegToRad, sizeof bits);
+    EXPECT_EQ(bits, 0x3F91DF46A2529D39u);
     // pi and pi/2 rounded to a 64-bit significand.
     EXPECT_TRUE(Pi == runtime::ParseExtended("3.14159265358979323846264338327950288"));
     EXPECT_TRUE(HalfPi == runtime::ParseExtended("1.57079632679489661923132169163975144"));

@@ -41,9 +41,13 @@ bool KeepsTheSixtyFourthBit()
 TEST(Extended, RunTimeArithmeticHasA64BitSignificandOnEveryThread)
 {
     EXPECT_TRUE(KeepsTheSixtyFourthBit());
+#if defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "the WebAssembly build runs on one thread: there is no other to ask";
+#else
     bool onAnotherThread = false;
     std::thread([&] { onAnotherThread = KeepsTheSixtyFourthBit(); }).join();
     EXPECT_TRUE(onAnotherThread);
+#endif
 }
 
 TEST(Extended, SineAndCosineAreZeroFromTwoToThe63)

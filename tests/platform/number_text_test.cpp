@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -181,8 +182,8 @@ TEST(TextToFloat, RoundsToA64BitSignificandBeforeTheDouble)
     // double rounds to even, that is to 1.
     const char* text = "1.00000000000000011104940751682779165321335312910377979278564453125";
     EXPECT_TRUE(SameDouble(1.0, TextToFloat(text, '.')));
-    double direct = 0;
-    std::from_chars(text, text + std::strlen(text), direct);
+    // (strtod rounds straight to a double, correctly, in the C locale the tests run in.)
+    const double direct = std::strtod(text, nullptr);
     EXPECT_TRUE(SameDouble(1 + 0x1p-52, direct));  // the single rounding differs
     // Ordinary decimals give the double nearest to them.
     EXPECT_TRUE(SameDouble(0.1, TextToFloat("0.1", '.')));

@@ -187,10 +187,8 @@ void Form::DeleteFonts()
 
 Control* Form::ControlOf(HWND window) const
 {
-    for (const auto& control : controls_)
-        if (control->Handle() == window)
-            return control.get();
-    return nullptr;
+    // One of this window's controls, found the way every control's own messages find it.
+    return window && GetParent(window) == handle_ ? Control::Of(window) : nullptr;
 }
 
 LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -11,9 +11,12 @@ list(APPEND CMAKE_FIND_ROOT_PATH ${TIRVANE_WASM_PREFIX})
 # The run-time's floating-point faults are C++ exceptions: wasm's own exception handling.
 set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
 set(CMAKE_C_FLAGS_INIT "-fwasm-exceptions")
-# Test programs load their .wasm at once (node's own fetch would need a server), and grow
-# their memory as they need.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1 -sNODERAWFS=1")
+# Programs grow their memory as they need. Test programs run under node (the tests' folders
+# add node's own link options).
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1")
 set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch)
+# Test programs load their .wasm at once (node's own fetch would need a server) and read the
+# machine's files directly.
+set(TIRVANE_NODE_LINK_OPTIONS -sWASM_ASYNC_COMPILATION=0 -sNODERAWFS=1)
 # No threads in these programs.
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)

@@ -1,6 +1,6 @@
 #pragma once
 // Texts as the single-byte Windows code page 1252 holds them: the locator arithmetic counts
-// each character by its byte code 0..255. A character the code page lacks becomes "?".
+// each character by its byte code 0..255 (the conversion itself is layout's).
 
 #include <QString>
 #include <string>

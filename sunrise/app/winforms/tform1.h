@@ -1,16 +1,9 @@
 #pragma once
 // The sunrise/sunset window on Win32: seven input fields, "Calculate", two header lines and
-// the table, one row per day. Its controls and layout are the shared description's.
+// the table, one row per day. Its controls, layout and click are the shared ones.
 
 #include "platform/winforms/kit.h"
-#include "sunrise/app/form1_calculate.h"
+#include "sunrise/app/form1_window.h"
 
-class TForm1 : public winforms::Form, public almanor::Form1Controls<winforms::Kit> {
-public:
-    TForm1();
-
-    void Button2Click();
-
-private:
-    almanor::Form1FieldControls<winforms::Kit> fields_;
-};
+extern template class almanor::Form1Window<winforms::Kit>;
+using TForm1 = almanor::Form1Window<winforms::Kit>;

@@ -1,0 +1,38 @@
+#pragma once
+// The grid-to-grid window on a toolkit whose buttons take a callback and whose windows
+// announce (Win32, the browser): built from the shared description, "Calculate" wired to the
+// shared click, the results described for a listener. Qt's window is its own class, for
+// Qt's signals and slots.
+
+#include "dgrid1_calculate.h"
+#include "dgrid1_controls.h"
+#include "dgrid1_description.h"
+#include "platform/layout/build_form.h"
+
+namespace loxbear {
+
+template <class Kit>
+class DGrid1Window : public Kit::Window, public DGrid1Controls<Kit> {
+public:
+    DGrid1Window()
+    {
+        static const auto description = DescribeDGrid1<Kit>();
+        fields_ = layout::BuildForm(*this, *this, description);
+        this->Button1->OnClick = [this] { Button1Click(); };
+    }
+
+    void Button1Click()
+    {
+        const grid::SpokenResults spoken = Calculate(fields_, speech_);
+        if (!spoken.announcement.empty())
+            this->Announce(spoken.announcement);
+        this->Edit3->SetDescription(spoken.description);
+        this->Edit8->SetDescription(spoken.description);
+    }
+
+private:
+    DGrid1FieldControls<Kit> fields_;
+    grid::ResultSpeech speech_;
+};
+
+}  // namespace loxbear

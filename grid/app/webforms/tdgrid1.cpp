@@ -1,0 +1,3 @@
+#include "tdgrid1.h"
+
+template class loxbear::DGrid1Window<webforms::Kit>;

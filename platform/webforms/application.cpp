@@ -1,0 +1,44 @@
+#include "application.h"
+
+#include <emscripten.h>
+
+#include "glue.h"
+#include "platform/layout/decimal_symbol.h"
+
+namespace webforms {
+
+Application::Application()
+{
+    SetSeparatorReader(ReadBrowserDecimalSeparator);
+    webforms_watch_language();
+}
+
+Application::~Application() = default;
+
+char Application::ReadBrowserDecimalSeparator()
+{
+    const char16_t symbol[2] = {static_cast<char16_t>(webforms_decimal_symbol()), u'\0'};
+    return layout::DecimalSeparatorFromSymbol(symbol);
+}
+
+void Application::ShowErrorBox(const std::string& caption, const std::string& text)
+{
+    webforms_error_box(caption.c_str(), text.c_str());
+}
+
+}  // namespace webforms
+
+// What the page calls: a button was pressed; the browser's language changed.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void webforms_click(int handle)
+{
+    if (webforms::Button* button = webforms::Button::WithHandle(handle); button && button->OnClick)
+        button->OnClick();
+}
+
+EMSCRIPTEN_KEEPALIVE void webforms_regional_settings_changed()
+{
+    layout::Application::Instance().RegionalSettingsChanged();
+}
+}

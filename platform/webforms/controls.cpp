@@ -1,0 +1,139 @@
+#include "controls.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "glue.h"
+
+namespace webforms {
+
+using layout::ControlKind;
+using layout::ControlLayout;
+using layout::FormDescriptionError;
+using layout::SystemColour;
+
+std::string Control::Text() const
+{
+    char* text = webforms_text(handle_);
+    std::string copy = text ? text : "";
+    std::free(text);
+    return copy;
+}
+
+void Control::SetText(const std::string& text)
+{
+    webforms_set_text(handle_, text.c_str());
+}
+
+void Edit::SetDescription(const std::string& description)
+{
+    webforms_accessible(Handle(), "", description.c_str());
+}
+
+namespace {
+std::map<int, Button*>& ButtonsByHandle()
+{
+    static std::map<int, Button*> buttons;
+    return buttons;
+}
+}  // namespace
+
+Button::Button(int handle) : Control(handle)
+{
+    ButtonsByHandle()[handle] = this;
+}
+
+Button::~Button()
+{
+    ButtonsByHandle().erase(Handle());
+}
+
+Button* Button::WithHandle(int handle)
+{
+    const auto found = ButtonsByHandle().find(handle);
+    return found == ButtonsByHandle().end() ? nullptr : found->second;
+}
+
+void ListBox::Clear()
+{
+    webforms_list_clear(Handle());
+}
+
+void ListBox::AppendLine(const std::string& line, const std::string& spoken)
+{
+    webforms_list_append(Handle(), line.c_str(), spoken.c_str());
+}
+
+void ListBox::BeginUpdate()
+{
+    webforms_list_begin_update(Handle());
+}
+
+void ListBox::EndUpdate()
+{
+    webforms_list_end_update(Handle());
+}
+
+int ListBox::LineCount() const
+{
+    return webforms_list_lines(Handle());
+}
+
+namespace {
+
+std::unique_ptr<Control> CreateControl(int client, const ControlLayout& c)
+{
+    int flags = 0;
+    if (c.visible)
+        flags |= kVisible;
+    if (c.upperCase)
+        flags |= kUpperCase;
+    if (c.wordWrap)
+        flags |= kWordWrap;
+    const int colour = c.colour == SystemColour::BtnFace ? 1 : c.colour == SystemColour::InfoBk ? 2 : 0;
+    const int handle = webforms_control(client, static_cast<int>(c.kind), c.name.c_str(), c.left, c.top, c.width,
+                                        c.height, c.text.c_str(), c.font.pixelHeight, c.font.bold, colour,
+                                        c.itemHeight, flags);
+    switch (c.kind) {
+    case ControlKind::Label:
+        return std::make_unique<Label>(handle);
+    case ControlKind::Edit:
+        return std::make_unique<Edit>(handle);
+    case ControlKind::Button:
+        return std::make_unique<Button>(handle);
+    case ControlKind::ListBox:
+        return std::make_unique<ListBox>(handle);
+    }
+    throw FormDescriptionError("control " + c.name + " is of no known kind");
+}
+
+}  // namespace
+
+std::map<std::string, Control*> Form::BuildControls(const layout::WindowLayout& window,
+                                                    const std::vector<ControlLayout>& controls)
+{
+    const int client = webforms_window(window.name.c_str(), window.caption.c_str(), window.width, window.height,
+                                       window.font.pixelHeight, window.font.bold);
+    std::map<std::string, Control*> byName;
+    std::map<int, Control*> byTabOrder;
+    for (const ControlLayout& c : controls) {
+        controls_.push_back(CreateControl(client, c));
+        Control* control = controls_.back().get();
+        if (!byName.emplace(c.name, control).second)
+            throw FormDescriptionError("two controls are named " + c.name);
+        webforms_accessible(control->Handle(), c.accessibleName.c_str(), c.accessibleDescription.c_str());
+        if (c.tabOrder >= 0)
+            byTabOrder[c.tabOrder] = control;
+    }
+    // Hidden controls keep their place in the order; Tab passes over them.
+    for (const auto& [order, control] : byTabOrder)
+        webforms_tab_stop(control->Handle());
+    return byName;
+}
+
+void Form::Announce(const std::string& message)
+{
+    webforms_announce(message.c_str());
+}
+
+}  // namespace webforms

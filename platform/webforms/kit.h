@@ -1,0 +1,42 @@
+#pragma once
+// The browser as the window descriptions see it: its control types, how it creates a
+// window's controls from their rows, and how an edit field's text crosses to the cores.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "controls.h"
+#include "platform/layout/code_page_1252.h"
+#include "platform/layout/window_fields.h"
+
+namespace webforms {
+
+struct Kit {
+    using Window = Form;
+    using Control = webforms::Control;
+    using Label = webforms::Label;
+    using Edit = webforms::Edit;
+    using Button = webforms::Button;
+    using ListBox = webforms::ListBox;
+
+    static std::map<std::string, Control*> BuildControls(Form& form, const layout::WindowLayout& window,
+                                                         const std::vector<layout::ControlLayout>& controls)
+    {
+        return form.BuildControls(window, controls);
+    }
+};
+
+}  // namespace webforms
+
+template <>
+struct layout::EditText<webforms::Edit> {
+    static std::string Read(const webforms::Edit& edit, TextEncoding encoding)
+    {
+        return encoding == TextEncoding::Utf8 ? edit.Text() : layout::CodePage1252FromUtf8(edit.Text());
+    }
+    static void Write(webforms::Edit& edit, const std::string& text, TextEncoding encoding)
+    {
+        edit.SetText(encoding == TextEncoding::Utf8 ? text : layout::Utf8FromCodePage1252(text));
+    }
+};

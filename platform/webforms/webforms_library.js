@@ -1,0 +1,347 @@
+// The browser's side of the web form layer: what C++ cannot do itself. It creates the page's
+// elements as the C++ side asks, keeps them by handle, reads and writes their texts, and
+// hands clicks and language changes back. Every control, text, size and colour comes from
+// the C++ side's window description; the look is the style sheet's.
+mergeInto(LibraryManager.library, {
+  $WebForms: {
+    elements: [],
+    liveRegion: null,
+    nextId: 0,
+
+    add: function (element) {
+      WebForms.elements.push(element);
+      return WebForms.elements.length - 1;
+    },
+    element: function (handle) {
+      return WebForms.elements[handle];
+    },
+    uniqueId: function (stem) {
+      WebForms.nextId += 1;
+      return 'wf-' + stem + '-' + WebForms.nextId;
+    },
+    fontOf: function (element, pixelHeight, bold) {
+      element.style.fontSize = pixelHeight + 'px';
+      element.style.fontWeight = bold ? 'bold' : 'normal';
+    },
+    // The words a screen reader adds for a control, held by a hidden element the control
+    // points to.
+    describe: function (element, text) {
+      var id = element.getAttribute('aria-describedby');
+      var holder = id ? document.getElementById(id) : null;
+      if (!text) {
+        if (holder) holder.textContent = '';
+        return;
+      }
+      if (!holder) {
+        holder = document.createElement('span');
+        holder.id = WebForms.uniqueId('description');
+        holder.hidden = true;
+        element.parentNode.appendChild(holder);
+        element.setAttribute('aria-describedby', holder.id);
+      }
+      holder.textContent = text;
+    },
+    // The window keeps its described layout and is scaled as a whole to a narrow viewport.
+    fitToViewport: function (frame, width) {
+      var margin = 16;
+      var scale = Math.min(1, (document.documentElement.clientWidth - margin) / width);
+      frame.style.zoom = String(Math.max(scale, 0.25));
+    },
+    // Letters as capitals, character for character: a letter whose capital is longer (ß)
+    // stays as it is, so lengths and the cursor position keep.
+    capitals: function (text) {
+      return Array.from(text, function (ch) {
+        var capital = ch.toUpperCase();
+        return capital.length === ch.length ? capital : ch;
+      }).join('');
+    },
+    capitaliseTyping: function (input) {
+      // Typed and pasted letters arrive as capitals, through the browser's own editing, so
+      // undo and redo keep working.
+      input.addEventListener('beforeinput', function (event) {
+        var text = event.data;
+        if (text == null && event.dataTransfer) text = event.dataTransfer.getData('text/plain');
+        if (!text || !event.inputType.startsWith('insert')) return;
+        var upper = WebForms.capitals(text);
+        if (upper === text || event.isComposing) return;
+        event.preventDefault();
+        document.execCommand('insertText', false, upper);
+      });
+      // What arrives otherwise (an input method's composition) is capitalised afterwards.
+      input.addEventListener('input', function (event) {
+        if (event.isComposing) return;
+        var upper = WebForms.capitals(input.value);
+        if (upper === input.value) return;
+        var start = input.selectionStart, end = input.selectionEnd;
+        input.value = upper;
+        input.setSelectionRange(start, end);
+      });
+    },
+    // A list box: one row current (and selected), moved by the arrow keys, Home, End and the
+    // page keys, or by a click; a screen reader hears the current row by its words.
+    listKeys: function (list, rowHeight) {
+      var rows = function () { return list.querySelectorAll('[role=option]'); };
+      var current = function () {
+        var id = list.getAttribute('aria-activedescendant');
+        var all = rows();
+        for (var i = 0; i < all.length; i++) if (all[i].id === id) return i;
+        return -1;
+      };
+      list.wfSelect = function (index) {
+        var all = rows();
+        if (all.length === 0) { list.removeAttribute('aria-activedescendant'); return; }
+        index = Math.max(0, Math.min(all.length - 1, index));
+        var previous = current();
+        if (previous >= 0) all[previous].setAttribute('aria-selected', 'false');
+        all[index].setAttribute('aria-selected', 'true');
+        list.setAttribute('aria-activedescendant', all[index].id);
+        var row = all[index];
+        if (row.offsetTop < list.scrollTop) list.scrollTop = row.offsetTop;
+        else if (row.offsetTop + row.offsetHeight > list.scrollTop + list.clientHeight)
+          list.scrollTop = row.offsetTop + row.offsetHeight - list.clientHeight;
+      };
+      list.addEventListener('focus', function () {
+        if (current() < 0) list.wfSelect(0);
+      });
+      list.addEventListener('keydown', function (event) {
+        var page = Math.max(1, Math.floor(list.clientHeight / rowHeight) - 1);
+        var moves = { ArrowDown: 1, ArrowUp: -1, PageDown: page, PageUp: -page };
+        var at = current();
+        if (event.key in moves) list.wfSelect(at + moves[event.key]);
+        else if (event.key === 'Home') list.wfSelect(0);
+        else if (event.key === 'End') list.wfSelect(rows().length - 1);
+        else return;
+        event.preventDefault();
+      });
+      list.addEventListener('mousedown', function (event) {
+        var row = event.target.closest('[role=option]');
+        if (!row) return;
+        list.wfSelect(Array.prototype.indexOf.call(rows(), row));
+      });
+    },
+  },
+
+  webforms_window__deps: ['$WebForms'],
+  webforms_window: function (name, caption, width, height, fontPixels, fontBold) {
+    var frame = document.createElement('main');
+    frame.className = 'window';
+    frame.id = UTF8ToString(name);
+    frame.style.width = width + 'px';
+    frame.style.height = height + 'px';
+    var title = document.createElement('h1');
+    title.className = 'caption';
+    title.id = WebForms.uniqueId('caption');
+    title.textContent = UTF8ToString(caption);
+    frame.setAttribute('aria-labelledby', title.id);
+    var client = document.createElement('div');
+    client.className = 'client';
+    WebForms.fontOf(client, fontPixels, fontBold);
+    frame.appendChild(title);
+    frame.appendChild(client);
+    document.body.appendChild(frame);
+    // Said by a screen reader when its content changes: present from the start.
+    WebForms.liveRegion = document.createElement('div');
+    WebForms.liveRegion.className = 'announcement';
+    WebForms.liveRegion.setAttribute('role', 'status');
+    WebForms.liveRegion.setAttribute('aria-live', 'polite');
+    document.body.appendChild(WebForms.liveRegion);
+    document.title = title.textContent;
+    var fit = function () { WebForms.fitToViewport(frame, width); };
+    window.addEventListener('resize', fit);
+    fit();
+    return WebForms.add(client);
+  },
+
+  webforms_control__deps: ['$WebForms'],
+  // kind: 0 label, 1 edit, 2 button, 3 list box (the order of the C++ side's ControlKind).
+  webforms_control: function (window, kind, name, left, top, width, height, text, fontPixels, fontBold,
+                              colour, itemHeight, flags) {
+    var client = WebForms.element(window);
+    var visible = (flags & 1) !== 0, upperCase = (flags & 2) !== 0, wordWrap = (flags & 4) !== 0;
+    var element;
+    switch (kind) {
+      case 0:
+        element = document.createElement('span');
+        element.className = wordWrap ? 'label wrap' : 'label';
+        element.textContent = UTF8ToString(text);
+        break;
+      case 1:
+        element = document.createElement('input');
+        element.type = 'text';
+        element.className = 'edit';
+        element.value = UTF8ToString(text);
+        element.spellcheck = false;
+        element.autocomplete = 'off';
+        if (upperCase) {
+          element.setAttribute('autocapitalize', 'characters');
+          WebForms.capitaliseTyping(element);
+        }
+        break;
+      case 2:
+        element = document.createElement('button');
+        element.type = 'button';
+        element.className = 'button';
+        element.textContent = UTF8ToString(text);
+        break;
+      default:
+        element = document.createElement('div');
+        element.className = 'listbox';
+        element.setAttribute('role', 'listbox');
+        element.style.setProperty('--row-height', itemHeight + 'px');
+        WebForms.listKeys(element, itemHeight);
+        break;
+    }
+    element.dataset.name = UTF8ToString(name);
+    if (colour) element.classList.add(colour === 1 ? 'colour-btnface' : 'colour-infobk');
+    element.style.left = left + 'px';
+    element.style.top = top + 'px';
+    element.style.width = width + 'px';
+    if (kind !== 0) element.style.height = height + 'px';
+    WebForms.fontOf(element, fontPixels, fontBold);
+    element.hidden = !visible;
+    client.appendChild(element);
+    var handle = WebForms.add(element);
+    if (kind === 2) element.addEventListener('click', function () { Module['_webforms_click'](handle); });
+    return handle;
+  },
+
+  webforms_tab_stop__deps: ['$WebForms'],
+  // Tab stops are placed in the page in their tab order, so that Tab and a screen reader's
+  // reading order both follow it.
+  webforms_tab_stop: function (handle) {
+    var element = WebForms.element(handle);
+    element.tabIndex = 0;
+    element.parentNode.appendChild(element);
+  },
+
+  webforms_accessible__deps: ['$WebForms'],
+  webforms_accessible: function (handle, name, description) {
+    var element = WebForms.element(handle);
+    var spokenName = UTF8ToString(name);
+    if (spokenName) element.setAttribute('aria-label', spokenName);
+    WebForms.describe(element, UTF8ToString(description));
+  },
+
+  webforms_text__deps: ['$WebForms', 'malloc'],
+  webforms_text: function (handle) {
+    var element = WebForms.element(handle);
+    var text = element.tagName === 'INPUT' ? element.value : element.textContent;
+    var size = lengthBytesUTF8(text) + 1;
+    var copy = _malloc(size);
+    if (copy) stringToUTF8(text, copy, size);
+    return copy;
+  },
+
+  webforms_set_text__deps: ['$WebForms'],
+  webforms_set_text: function (handle, text) {
+    var element = WebForms.element(handle);
+    if (element.tagName === 'INPUT') element.value = UTF8ToString(text);
+    else element.textContent = UTF8ToString(text);
+  },
+
+  webforms_list_clear__deps: ['$WebForms'],
+  webforms_list_clear: function (handle) {
+    var list = WebForms.element(handle);
+    list.wfPending = null;
+    list.replaceChildren();
+    list.removeAttribute('aria-activedescendant');
+  },
+
+  // While a list is being filled its rows gather outside the page and join it at once.
+  webforms_list_begin_update__deps: ['$WebForms'],
+  webforms_list_begin_update: function (handle) {
+    WebForms.element(handle).wfPending = document.createDocumentFragment();
+  },
+
+  webforms_list_end_update__deps: ['$WebForms'],
+  webforms_list_end_update: function (handle) {
+    var list = WebForms.element(handle);
+    if (list.wfPending) list.appendChild(list.wfPending);
+    list.wfPending = null;
+  },
+
+  webforms_list_append__deps: ['$WebForms'],
+  webforms_list_append: function (handle, line, spoken) {
+    var list = WebForms.element(handle);
+    var row = document.createElement('div');
+    row.setAttribute('role', 'option');
+    row.setAttribute('aria-selected', 'false');
+    row.id = WebForms.uniqueId('row');
+    row.className = 'row';
+    row.textContent = UTF8ToString(line);
+    var words = UTF8ToString(spoken);
+    if (words) row.setAttribute('aria-label', words);
+    (list.wfPending || list).appendChild(row);
+  },
+
+  webforms_list_lines__deps: ['$WebForms'],
+  webforms_list_lines: function (handle) {
+    return WebForms.element(handle).querySelectorAll('[role=option]').length;
+  },
+
+  // Said once by a screen reader, politely, without moving the focus.
+  webforms_announce__deps: ['$WebForms'],
+  webforms_announce: function (message) {
+    // A new paragraph each time, so the same words after the next click are said again.
+    var words = document.createElement('p');
+    words.textContent = UTF8ToString(message);
+    WebForms.liveRegion.replaceChildren(words);
+  },
+
+  // The modal error box: the caption, a stop sign, the message, one OK button. The focus
+  // goes back where it was when the box is closed.
+  webforms_error_box__deps: ['$WebForms'],
+  webforms_error_box: function (caption, text) {
+    var returnTo = document.activeElement;
+    var box = document.createElement('dialog');
+    box.className = 'error-box';
+    box.setAttribute('role', 'alertdialog');
+    box.setAttribute('aria-modal', 'true');
+    var title = document.createElement('h2');
+    title.className = 'caption';
+    title.id = WebForms.uniqueId('error-caption');
+    title.textContent = UTF8ToString(caption);
+    var message = document.createElement('p');
+    message.className = 'message';
+    message.id = WebForms.uniqueId('error-text');
+    message.textContent = UTF8ToString(text);
+    var sign = document.createElement('span');
+    sign.className = 'stop-sign';
+    sign.setAttribute('aria-hidden', 'true');
+    var ok = document.createElement('button');
+    ok.type = 'button';
+    ok.className = 'button';
+    ok.textContent = 'OK';
+    var body = document.createElement('div');
+    body.className = 'body';
+    body.appendChild(sign);
+    body.appendChild(message);
+    box.appendChild(title);
+    box.appendChild(body);
+    box.appendChild(ok);
+    box.setAttribute('aria-labelledby', title.id);
+    box.setAttribute('aria-describedby', message.id);
+    ok.addEventListener('click', function () { box.close(); });
+    box.addEventListener('close', function () {
+      box.remove();
+      if (returnTo && returnTo.isConnected) returnTo.focus();
+    });
+    document.body.appendChild(box);
+    box.showModal();
+    ok.focus();
+  },
+
+  // The first character of the decimal symbol of the browser's language, as a UTF-16 code.
+  webforms_decimal_symbol: function () {
+    var parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+    for (var i = 0; i < parts.length; i++)
+      if (parts[i].type === 'decimal') return parts[i].value.charCodeAt(0);
+    return 0;
+  },
+
+  webforms_watch_language: function () {
+    window.addEventListener('languagechange', function () {
+      Module['_webforms_regional_settings_changed']();
+    });
+  },
+});

@@ -1,0 +1,35 @@
+#pragma once
+// The sunrise/sunset window on a toolkit whose buttons take a callback and whose windows
+// announce (Win32, the browser): built from the shared description, "Calculate" wired to the
+// shared click. Qt's window is its own class, for Qt's signals and slots.
+
+#include <string>
+
+#include "form1_calculate.h"
+#include "form1_controls.h"
+#include "form1_description.h"
+#include "platform/layout/build_form.h"
+
+namespace almanor {
+
+template <class Kit>
+class Form1Window : public Kit::Window, public Form1Controls<Kit> {
+public:
+    Form1Window()
+    {
+        static const auto description = DescribeForm1<Kit>();
+        fields_ = layout::BuildForm(*this, *this, description);
+        this->Button2->OnClick = [this] { Button2Click(); };
+    }
+
+    void Button2Click()
+    {
+        if (const auto summary = Calculate(*this, fields_))
+            this->Announce(*summary);
+    }
+
+private:
+    Form1FieldControls<Kit> fields_;
+};
+
+}  // namespace almanor

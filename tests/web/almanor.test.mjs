@@ -1,0 +1,170 @@
+// Almanor's page in headless Chromium: the table, the error boxes, the browser language's
+// decimal separator, the keys, and what a screen reader gets.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+import {
+  accessibilityTree, announced, control, coreRows, errorBox, focusedName, openProgram, rows, typeInto, useSite,
+} from './support.mjs';
+
+const site = useSite();
+
+async function calculate(page) {
+  await control(page, 'Button2').click();
+}
+
+// Nothing went to another origin and nothing was refused or failed in the page.
+function assertClean(visit) {
+  assert.deepEqual(visit.foreign, []);
+  assert.deepEqual(visit.problems, []);
+}
+
+test('the default fields give the core\'s table, and a listener is told what it holds', async () => {
+  const visit = await openProgram(site, 'almanor');
+  const { page } = visit;
+  assert.equal(await page.title(), 'Tirvane Sunrise/Sunset');
+  assert.deepEqual(await rows(page), []);
+  await calculate(page);
+  const shown = await rows(page);
+  assert.equal(shown.length, 32);
+  assert.deepEqual(shown, coreRows());
+  assert.equal(shown[0], '1313          0011          2/15            1703          0658             46');
+  assert.equal(await control(page, 'Edit3').inputValue(), '77');
+  assert.equal(await announced(page), '32 rows, February 15 to March 18');
+  assert.equal(await focusedName(page), 'Button2');  // the announcement does not move the focus
+  // A second click lists the same table again, not twice.
+  await calculate(page);
+  assert.deepEqual(await rows(page), shown);
+  assertClean(visit);
+  await visit.context.close();
+});
+
+describe('each error shows the box and keeps the state', () => {
+  const cases = [
+    { name: 'not a coordinate', typed: { Edit2: 'abc' }, text: "'abc' is not a valid floating point value.", rows: 32, edit3: '77' },
+    { name: 'markup shown as typed', typed: { Edit1: '<b>abc</b>' }, text: "'<b>abc</b>' is not a valid floating point value.", rows: 32, edit3: '77' },
+    { name: 'first failing field in reading order', typed: { Edit11: 'south', Edit10: 'east', Edit5: 'x' }, text: "'east' is not a valid floating point value.", rows: 32, edit3: '77' },
+    { name: 'empty year', typed: { Edit9: '' }, text: "'' is not a valid integer value.", rows: 32, edit3: '77' },
+    { name: 'not a month', typed: { Edit4: 'Feb' }, text: "'Feb' is not a valid integer value.", rows: 32, edit3: '77' },
+    { name: 'beyond the double range', typed: { Edit1: '1E400' }, text: 'Floating point overflow.', rows: 32, edit3: '77' },
+    { name: 'fault during the run', typed: { Edit2: '66.98', Edit4: '12', Edit5: '1' }, text: 'Invalid floating point operation.', rows: 6, edit3: '340' },
+    { name: 'typed as UTF-8', typed: { Edit10: 'ést' }, text: "'ést' is not a valid floating point value.", rows: 32, edit3: '77' },
+  ];
+  for (const c of cases) {
+    test(c.name, async () => {
+      const visit = await openProgram(site, 'almanor');
+      const { page } = visit;
+      await calculate(page);
+      for (const [name, text] of Object.entries(c.typed)) await typeInto(page, name, text);
+      await calculate(page);
+      assert.deepEqual(await errorBox(page), { caption: 'Sunrise/Sunset', text: c.text, buttons: ['OK'] });
+      assert.equal(await focusedName(page), 'BUTTON');  // OK has the focus
+      assert.equal((await rows(page)).length, c.rows);
+      assert.equal(await control(page, 'Edit3').inputValue(), c.edit3);
+      // The box is modal: the window cannot be clicked meanwhile.
+      await assert.rejects(control(page, 'Button2').click({ timeout: 300 }));
+      await page.keyboard.press('Enter');
+      assert.equal(await errorBox(page), null);
+      assert.equal(await focusedName(page), 'Button2');  // back where it was
+      // After OK the window works as before.
+      for (const name of Object.keys(c.typed)) await typeInto(page, name, { Edit1: '96.892', Edit2: '33.01', Edit4: '2', Edit5: '15', Edit9: '2002', Edit10: '176.5', Edit11: '-43.83' }[name]);
+      await calculate(page);
+      assert.deepEqual(await rows(page), coreRows());
+      assertClean(visit);
+      await visit.context.close();
+    });
+  }
+});
+
+test('under a German browser language the separator is a comma, read again when the language changes', async () => {
+  const visit = await openProgram(site, 'almanor', { locale: 'de-DE' });
+  const { page } = visit;
+  await calculate(page);
+  assert.equal((await errorBox(page)).text, "'96.892' is not a valid floating point value.");
+  await page.keyboard.press('Enter');
+  assert.deepEqual(await rows(page), []);
+  await typeInto(page, 'Edit1', '96,892');
+  await typeInto(page, 'Edit2', '33,01');
+  await typeInto(page, 'Edit10', '176,5');
+  await typeInto(page, 'Edit11', '-43,83');
+  await calculate(page);
+  assert.equal(await errorBox(page), null);
+  assert.deepEqual(await rows(page), coreRows());
+  // The user switches the browser to English: the comma texts are refused from then on.
+  await page.evaluate(() => {
+    Object.defineProperty(navigator, 'language', { value: 'en-GB', configurable: true });
+    window.dispatchEvent(new Event('languagechange'));
+  });
+  await calculate(page);
+  assert.equal((await errorBox(page)).text, "'96,892' is not a valid floating point value.");
+  assertClean(visit);
+  await visit.context.close();
+});
+
+test('Tab walks the visible fields in the described order; Enter in a field calculates nothing', async () => {
+  const visit = await openProgram(site, 'almanor');
+  const { page } = visit;
+  await control(page, 'Edit1').focus();
+  const walk = [await focusedName(page)];
+  for (let i = 0; i < 8; i++) {
+    await page.keyboard.press('Tab');
+    walk.push(await focusedName(page));
+  }
+  assert.deepEqual(walk, ['Edit1', 'Edit2', 'Edit4', 'Edit5', 'Button2', 'Edit9', 'Edit10', 'Edit11', 'ListBox1']);
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await focusedName(page), 'Edit11');
+
+  await page.keyboard.press('Enter');
+  assert.deepEqual(await rows(page), []);
+  assert.equal(await errorBox(page), null);
+  await control(page, 'Button2').focus();
+  await page.keyboard.press('Enter');
+  assert.equal((await rows(page)).length, 32);
+  await page.keyboard.press('Space');
+  assert.equal((await rows(page)).length, 32);
+  assert.equal(await control(page, 'Edit3').inputValue(), '77');
+  assertClean(visit);
+  await visit.context.close();
+});
+
+test('a screen reader gets the names, the descriptions, the rows in words and the outcome', async () => {
+  const visit = await openProgram(site, 'almanor');
+  const { page } = visit;
+  const before = await accessibilityTree(page);
+  const field = (name) => before.find((node) => node.role === 'textbox' && node.name === name);
+  assert.equal(field('Station A longitude').description, 'degrees, west positive');
+  assert.equal(field('Station A latitude').description, 'degrees, north positive');
+  assert.equal(field('Station B longitude').value, '176.5');
+  assert.equal(field('Day number of the last row'), undefined);  // hidden
+  for (const name of ['Station B latitude', 'Month', 'Day', 'Year']) assert.ok(field(name), name);
+  assert.ok(before.some((node) => node.role === 'button' && node.name === 'Calculate'));
+  assert.ok(before.some((node) => node.role === 'heading' && node.name === 'Tirvane Sunrise/Sunset'));
+  const list = before.find((node) => node.role === 'listbox');
+  assert.equal(list.name, 'Sunrise and sunset table');
+  assert.match(list.description, /^One row per day: station A sunrise/);
+
+  await calculate(page);
+  await control(page, 'ListBox1').focus();
+  const after = await accessibilityTree(page);
+  const options = after.filter((node) => node.role === 'option');
+  assert.equal(options.length, 32);
+  assert.equal(options[0].name,
+    'February 15: station A sunrise 13:13, sunset 00:11; station B sunrise 17:03, sunset 06:58; day 46');
+  assert.ok(options[0].selected);  // entering the list, the first row is the current one
+  assert.ok(after.some((node) => node.role === 'status'));
+  assert.equal(await page.locator('[role=status]').getAttribute('aria-live'), 'polite');
+  assert.equal(await announced(page), '32 rows, February 15 to March 18');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('End');
+  const moved = (await accessibilityTree(page)).filter((node) => node.role === 'option' && node.selected);
+  assert.deepEqual(moved.map((node) => node.name.slice(0, 9)), ['March 18:']);
+
+  // The error box is an alert dialog named by its caption, its message the description.
+  await typeInto(page, 'Edit9', 'soon');
+  await calculate(page);
+  const dialog = (await accessibilityTree(page)).find((node) => node.role === 'alertdialog');
+  assert.equal(dialog.name, 'Sunrise/Sunset');
+  assert.equal(dialog.description, "'soon' is not a valid integer value.");
+  assert.ok(dialog.modal);
+  assertClean(visit);
+  await visit.context.close();
+});

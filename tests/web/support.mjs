@@ -1,0 +1,101 @@
+// What the page tests share: the built site served on this machine, headless Chromium, and
+// the program's window as a user and a screen reader meet it.
+import { execFileSync } from 'node:child_process';
+import { after, before } from 'node:test';
+import { chromium } from 'playwright-core';
+import { serveSite } from '../../tools/serve_web.mjs';
+
+export const siteDir = process.env.TIRVANE_SITE_DIR;
+const chromiumPath = process.env.TIRVANE_CHROMIUM || '/usr/bin/chromium';
+
+// The browser asks nothing of the network by itself; it runs as root in CI.
+const browserArgs = ['--no-sandbox', '--disable-background-networking', '--disable-component-update',
+  '--disable-default-apps', '--disable-sync', '--no-first-run', '--disable-domain-reliability',
+  '--metrics-recording-only', '--disable-features=Translate,OptimizationHints,MediaRouter'];
+
+// One server and one browser per test file: `site.base` and `site.browser` once `before` ran.
+export function useSite() {
+  const site = {};
+  before(async () => {
+    site.server = await serveSite(siteDir);
+    site.base = `http://127.0.0.1:${site.server.address().port}/`;
+    site.browser = await chromium.launch({ executablePath: chromiumPath, args: browserArgs });
+  });
+  after(async () => {
+    await site.browser?.close();
+    site.server?.close();
+  });
+  return site;
+}
+
+// Opens a program's page in a fresh context and waits for its window. `visit.foreign` lists
+// every request to another origin, `visit.problems` every script error and refused content.
+export async function openProgram(site, program, contextOptions = {}) {
+  const context = await site.browser.newContext({ viewport: { width: 800, height: 600 }, ...contextOptions });
+  const page = await context.newPage();
+  const visit = { context, page, foreign: [], problems: [] };
+  const origin = new URL(site.base).origin;
+  context.on('request', (request) => {
+    if (new URL(request.url()).origin !== origin) visit.foreign.push(request.url());
+  });
+  page.on('pageerror', (error) => visit.problems.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') visit.problems.push(message.text());
+  });
+  await page.goto(site.base + program + '.html');
+  await page.waitForSelector('.window .client > *');
+  return visit;
+}
+
+export const control = (page, name) => page.locator(`.client > [data-name="${name}"]`);
+
+export async function typeInto(page, name, text) {
+  await control(page, name).fill(text);
+}
+
+export async function rows(page) {
+  return page.locator('[data-name=ListBox1] .row').allTextContents();
+}
+
+export async function announced(page) {
+  return page.locator('[role=status]').textContent();
+}
+
+// The error box as shown: caption, message, its buttons' texts; null when none is open.
+export async function errorBox(page) {
+  const box = page.locator('dialog[open]');
+  if ((await box.count()) === 0) return null;
+  return {
+    caption: await box.locator('.caption').textContent(),
+    text: await box.locator('.message').textContent(),
+    buttons: await box.locator('button').allTextContents(),
+  };
+}
+
+// The page as a screen reader gets it from Chromium: every node with its role, name,
+// description and value, in the order of the page.
+export async function accessibilityTree(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  return nodes.filter((node) => !node.ignored).map((node) => ({
+    role: node.role?.value,
+    name: node.name?.value ?? '',
+    description: node.description?.value ?? '',
+    value: node.value?.value ?? '',
+    focused: (node.properties ?? []).some((p) => p.name === 'focused' && p.value.value),
+    selected: (node.properties ?? []).some((p) => p.name === 'selected' && p.value.value),
+    modal: (node.properties ?? []).some((p) => p.name === 'modal' && p.value.value),
+  }));
+}
+
+// The name of the control that has the keyboard focus.
+export async function focusedName(page) {
+  return page.evaluate(() => document.activeElement?.dataset.name ?? document.activeElement?.tagName);
+}
+
+// The rows the sunrise/sunset core computes for the window's default fields.
+export function coreRows() {
+  const output = execFileSync('node', ['--no-experimental-fetch', process.env.TIRVANE_CORE_ROWS], { encoding: 'utf8' });
+  return output.split('\n').filter((line) => line.length > 0);
+}

@@ -1,0 +1,154 @@
+// Loxbear's page in headless Chromium: the results, "too long!", the error box, capitals as
+// typed with undo, the browser language's separator, the keys, and what a screen reader gets.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import {
+  accessibilityTree, announced, control, errorBox, focusedName, openProgram, typeInto, useSite,
+} from './support.mjs';
+
+const site = useSite();
+
+async function calculate(page) {
+  await control(page, 'Button1').click();
+}
+
+const value = (page, name) => control(page, name).inputValue();
+
+async function results(page) {
+  return { bearing: await value(page, 'Edit3'), distance: await value(page, 'Edit8') };
+}
+
+// The hidden fields that carry the two locators' coordinates as text.
+async function hidden(page) {
+  return Promise.all(['Edit5', 'Edit6', 'Edit1', 'Edit2'].map((name) => value(page, name)));
+}
+
+function assertClean(visit) {
+  assert.deepEqual(visit.foreign, []);
+  assert.deepEqual(visit.problems, []);
+}
+
+test('the default locators give bearing and distance, told to a listener', async () => {
+  const visit = await openProgram(site, 'loxbear');
+  const { page } = visit;
+  assert.equal(await page.title(), 'Tirvane Grid to Grid');
+  assert.deepEqual(await results(page), { bearing: '', distance: '' });
+  await calculate(page);
+  assert.deepEqual(await results(page), { bearing: '41', distance: '7744' });
+  assert.deepEqual(await hidden(page), ['33.020', '96.875', '51.060', '-1.708']);
+  assert.equal(await announced(page), 'Bearing 41 degrees, distance 7744 kilometers');
+  assert.equal(await focusedName(page), 'Button1');
+  const tree = await accessibilityTree(page);
+  const field = (name) => tree.find((node) => node.role === 'textbox' && node.name === name);
+  assert.equal(field('Bearing from G1 to G2').description, 'for EM13NA to JO01UB');
+  assert.equal(field('Distance in kilometers').description, 'for EM13NA to JO01UB');
+  assert.equal(field('Distance in kilometers').value, '7744');
+  assert.equal(field('1st Grid').value, 'EM13NA');
+  assert.ok(field('2nd Grid'));
+  assert.equal(tree.filter((node) => node.role === 'textbox').length, 4);  // the hidden four are not there
+  assertClean(visit);
+  await visit.context.close();
+});
+
+test('a locator too long is answered in its field, the earlier results kept and described so', async () => {
+  const visit = await openProgram(site, 'loxbear');
+  const { page } = visit;
+  await calculate(page);
+  await typeInto(page, 'Edit4', 'EM13NAX');
+  await calculate(page);
+  assert.equal(await value(page, 'Edit4'), 'too long!');
+  assert.equal(await value(page, 'Edit7'), 'JO01UB');
+  assert.deepEqual(await hidden(page), ['33.020', '96.875', '0', '0']);
+  assert.deepEqual(await results(page), { bearing: '41', distance: '7744' });
+  const tree = await accessibilityTree(page);
+  assert.equal(tree.find((node) => node.role === 'textbox' && node.name === 'Bearing from G1 to G2').description,
+    'earlier result, for EM13NA to JO01UB; the last Calculate gave none');
+  // The second field too long: answered there, the first one's coordinates written.
+  await typeInto(page, 'Edit4', 'JO01UB');
+  await typeInto(page, 'Edit7', 'JO01UBX');
+  await calculate(page);
+  assert.equal(await value(page, 'Edit4'), 'JO01UB');
+  assert.equal(await value(page, 'Edit7'), 'too long!');
+  assert.deepEqual(await hidden(page), ['51.060', '-1.708', '0', '0']);
+  assert.deepEqual(await results(page), { bearing: '41', distance: '7744' });
+  assertClean(visit);
+  await visit.context.close();
+});
+
+test('a division by zero shows the box, keeps the results, and the window goes on', async () => {
+  const visit = await openProgram(site, 'loxbear');
+  const { page } = visit;
+  await calculate(page);
+  await typeInto(page, 'Edit4', 'CR09TX');
+  await typeInto(page, 'Edit7', 'LA00TA');
+  await calculate(page);
+  assert.deepEqual(await errorBox(page),
+    { caption: 'Tirvane Grid to Grid', text: 'Floating point division by zero.', buttons: ['OK'] });
+  assert.deepEqual(await results(page), { bearing: '41', distance: '7744' });
+  assert.deepEqual(await hidden(page), ['89.980', '138.380', '-89.980', '-41.625']);
+  await page.keyboard.press('Space');
+  assert.equal(await errorBox(page), null);
+  assert.equal(await focusedName(page), 'Button1');
+  await typeInto(page, 'Edit4', 'JO01UB');
+  await typeInto(page, 'Edit7', 'EM13NA');
+  await calculate(page);
+  assert.deepEqual(await results(page), { bearing: '298', distance: '7745' });
+  assertClean(visit);
+  await visit.context.close();
+});
+
+test('locators become capitals as typed or pasted, and undo and redo still work', async () => {
+  const visit = await openProgram(site, 'loxbear');
+  const { page } = visit;
+  const first = control(page, 'Edit4');
+  await first.click();
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('jo01ub');
+  assert.equal(await first.inputValue(), 'JO01UB');
+  await page.keyboard.insertText('x');  // as an input method or a paste delivers text
+  assert.equal(await first.inputValue(), 'JO01UBX');
+  let undone = 0;
+  while ((await first.inputValue()) !== 'EM13NA' && undone < 12) {
+    await page.keyboard.press('Control+Z');
+    undone += 1;
+  }
+  assert.equal(await first.inputValue(), 'EM13NA');
+  await page.keyboard.press('Control+Shift+Z');
+  assert.notEqual(await first.inputValue(), 'EM13NA');
+  // ß has a capital of two letters: it stays, so the field keeps its length.
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('ßa');
+  assert.equal(await first.inputValue(), 'ßA');
+  assertClean(visit);
+  await visit.context.close();
+});
+
+test('Tab walks the visible fields in the described order; Enter in a field calculates nothing', async () => {
+  const visit = await openProgram(site, 'loxbear');
+  const { page } = visit;
+  await control(page, 'Button1').focus();
+  const walk = [await focusedName(page)];
+  for (let i = 0; i < 4; i++) {
+    await page.keyboard.press('Tab');
+    walk.push(await focusedName(page));
+  }
+  assert.deepEqual(walk, ['Button1', 'Edit4', 'Edit7', 'Edit3', 'Edit8']);
+  await control(page, 'Edit7').focus();
+  await page.keyboard.press('Enter');
+  assert.deepEqual(await results(page), { bearing: '', distance: '' });
+  await control(page, 'Button1').focus();
+  await page.keyboard.press('Enter');
+  assert.deepEqual(await results(page), { bearing: '41', distance: '7744' });
+  assertClean(visit);
+  await visit.context.close();
+});
+
+test('under a German browser language the hidden fields take the comma and the results stay', async () => {
+  const visit = await openProgram(site, 'loxbear', { locale: 'de-DE' });
+  const { page } = visit;
+  await calculate(page);
+  assert.deepEqual(await hidden(page), ['33,020', '96,875', '51,060', '-1,708']);
+  assert.deepEqual(await results(page), { bearing: '41', distance: '7744' });
+  assertClean(visit);
+  await visit.context.close();
+});

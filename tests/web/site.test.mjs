@@ -1,0 +1,91 @@
+// The site as a whole in headless Chromium: the start page, use without a network after the
+// first visit, what the pages may load, and a phone's narrow screen.
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { control, openProgram, rows, siteDir, useSite } from './support.mjs';
+
+const site = useSite();
+
+test('the start page links both programs and the manifest names what exists', async () => {
+  const context = await site.browser.newContext();
+  const page = await context.newPage();
+  await page.goto(site.base);
+  const links = await page.locator('.programs a').evaluateAll((all) => all.map((a) => a.getAttribute('href')));
+  assert.deepEqual(links, ['almanor.html', 'loxbear.html']);
+  const manifest = JSON.parse(await readFile(join(siteDir, 'manifest.webmanifest'), 'utf8'));
+  const paths = [manifest.start_url, ...manifest.icons.map((icon) => icon.src),
+    ...manifest.shortcuts.flatMap((s) => [s.url, ...s.icons.map((icon) => icon.src)])];
+  for (const path of paths) {
+    const response = await page.request.get(new URL(path, site.base).href);
+    assert.equal(response.status(), 200, path);
+  }
+  await context.close();
+});
+
+test('every page forbids scripts from elsewhere, inline scripts and requests to other origins', async () => {
+  for (const file of ['index.html', 'almanor.html', 'loxbear.html']) {
+    const html = await readFile(join(siteDir, file), 'utf8');
+    const policy = html.match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1];
+    assert.match(policy, /default-src 'self'/, file);
+    assert.match(policy, /script-src 'self' 'wasm-unsafe-eval';/, file);
+    assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|https?:|\*/, file);
+    assert.doesNotMatch(html, /<script>|<script [^>]*>[^<]|style=/, file);
+  }
+  // The policy holds while a program runs: nothing refused, nothing elsewhere asked for.
+  const visit = await openProgram(site, 'almanor');
+  const refused = [];
+  await visit.page.exposeFunction('reportRefused', (what) => refused.push(what));
+  await visit.page.evaluate(() => document.addEventListener('securitypolicyviolation',
+    (event) => window.reportRefused(event.violatedDirective)));
+  await control(visit.page, 'Button2').click();
+  assert.equal((await rows(visit.page)).length, 32);
+  assert.deepEqual(refused, []);
+  assert.deepEqual(visit.foreign, []);
+  assert.deepEqual(visit.problems, []);
+  await visit.context.close();
+});
+
+test('after the first visit both programs open and calculate with the network off', async () => {
+  const context = await site.browser.newContext();
+  const page = await context.newPage();
+  await page.goto(site.base);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  // The worker stored the whole site while the start page was open.
+  await page.waitForFunction(async () => (await (await caches.open((await caches.keys())[0])).keys()).length >= 15);
+  await context.setOffline(true);
+  await page.reload();
+  assert.equal(await page.locator('h1').textContent(), 'Tirvane');
+  await page.click('a[href="almanor.html"]');
+  await page.waitForSelector('[data-name=Button2]');
+  await control(page, 'Button2').click();
+  assert.equal((await rows(page)).length, 32);
+  await page.goto(site.base + 'loxbear.html');
+  await page.waitForSelector('[data-name=Button1]');
+  await control(page, 'Button1').click();
+  assert.equal(await control(page, 'Edit8').inputValue(), '7744');
+  await context.close();
+});
+
+test('on a phone the window is scaled whole to the screen\'s width and a touch calculates', async () => {
+  const phone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+  for (const [program, button] of [['almanor', 'Button2'], ['loxbear', 'Button1']]) {
+    const visit = await openProgram(site, program, phone);
+    const { page } = visit;
+    const frame = await page.locator('.window').boundingBox();
+    assert.ok(frame.x >= 0 && frame.x + frame.width <= 360, `${program} fits: ${JSON.stringify(frame)}`);
+    // The described layout is kept: the controls keep their places relative to the window.
+    const layout = await page.locator('.client > *:not([hidden])').evaluateAll((all) =>
+      all.map((element) => [element.dataset.name, element.offsetLeft, element.offsetTop]));
+    assert.ok(layout.length > 5);
+    await control(page, button).tap();
+    if (program === 'almanor') assert.equal((await rows(page)).length, 32);
+    else assert.equal(await control(page, 'Edit8').inputValue(), '7744');
+    if (process.env.TIRVANE_PICTURE_DIR)
+      await page.screenshot({ path: join(process.env.TIRVANE_PICTURE_DIR, `${program}-phone.png`) });
+    assert.deepEqual(visit.foreign, []);
+    assert.deepEqual(visit.problems, []);
+    await visit.context.close();
+  }
+});

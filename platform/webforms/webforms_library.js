@@ -41,10 +41,13 @@ mergeInto(LibraryManager.library, {
       }
       holder.textContent = text;
     },
-    // The window keeps its described layout and is scaled as a whole to a narrow viewport.
+    // The window keeps its described layout and is scaled as a whole: down to a viewport
+    // narrower than it, and on a phone's screen (a narrow viewport) up to its width too.
     fitToViewport: function (frame, width) {
       var margin = 16;
-      var scale = Math.min(1, (document.documentElement.clientWidth - margin) / width);
+      var available = document.documentElement.clientWidth - margin;
+      var phone = document.documentElement.clientWidth <= 480;
+      var scale = phone ? available / width : Math.min(1, available / width);
       frame.style.zoom = String(Math.max(scale, 0.25));
     },
     // Letters as capitals, character for character: a letter whose capital is longer (ß)

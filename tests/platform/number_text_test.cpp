@@ -224,7 +224,7 @@ TEST(TextToFloat, RefusesEverythingElseWithTheWholeText)
         "", " ", "abc", "1 000", "1,5", "inf", "INF", "-inf", "nan", "NaN", "infinity",
         "0x1p3", "0x10", "1E5000", "1E-5000", "1E99999999999999999999", "1E", "1E+", "1e-",
         "E5", "+", "-", "+-1", "--1", "1..2", "1.2.3", "\t1", "1\t", "1\n", "1e5.5",
-        "12a", "1_000", "\xC2\xA0" "1", "1 2",
+        "12a", "1_000", ("\xC2\xA0" "1"), "1 2",
     };
     for (const char* text : refused)
         ExpectError<EConvertError>([&] { TextToFloat(text, '.'); },

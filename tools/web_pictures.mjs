@@ -1,0 +1,34 @@
+// Draws the README's pictures of the pages after "Calculate", in headless Chromium:
+// node tools/web_pictures.mjs SITE DOCS. At a desktop's width each window alone; on a
+// 360-pixel phone screen the whole screen.
+import { join } from 'node:path';
+import { chromium } from '../tests/web/node_modules/playwright-core/index.mjs';
+import { serveSite } from './serve_web.mjs';
+
+const [siteDir, docsDir] = process.argv.slice(2);
+const server = await serveSite(siteDir);
+const base = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({
+  executablePath: process.env.TIRVANE_CHROMIUM || '/usr/bin/chromium',
+  args: ['--no-sandbox', '--disable-background-networking', '--no-first-run'],
+});
+const screens = {
+  desktop: { viewport: { width: 1024, height: 640 } },
+  phone: { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+};
+for (const [program, button] of [['almanor', 'Button2'], ['loxbear', 'Button1']]) {
+  for (const [screen, options] of Object.entries(screens)) {
+    const context = await browser.newContext({ ...options, serviceWorkers: 'block' });
+    const page = await context.newPage();
+    await page.goto(base + program + '.html');
+    await page.click(`[data-name=${button}]`);
+    await page.locator('body').click({ position: { x: 2, y: 2 } });  // the focus off the button
+    const path = join(docsDir, `web-${program}-${screen}.png`);
+    if (screen === 'desktop') await page.locator('.window').screenshot({ path });
+    else await page.screenshot({ path });
+    console.log(path);
+    await context.close();
+  }
+}
+await browser.close();
+server.close();

@@ -3,19 +3,13 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
-  accessibilityTree, announced, control, coreRows, errorBox, focusedName, openProgram, rows, typeInto, useSite,
+  accessibilityTree, announced, control, coreRows, errorBox, finish, focusedName, openProgram, rows, tabWalk, typeInto, useSite,
 } from './support.mjs';
 
 const site = useSite();
 
 async function calculate(page) {
   await control(page, 'Button2').click();
-}
-
-// Nothing went to another origin and nothing was refused or failed in the page.
-function assertClean(visit) {
-  assert.deepEqual(visit.foreign, []);
-  assert.deepEqual(visit.problems, []);
 }
 
 test('the default fields give the core\'s table, and a listener is told what it holds', async () => {
@@ -34,8 +28,7 @@ test('the default fields give the core\'s table, and a listener is told what it 
   // A second click lists the same table again, not twice.
   await calculate(page);
   assert.deepEqual(await rows(page), shown);
-  assertClean(visit);
-  await visit.context.close();
+  await finish(visit);
 });
 
 describe('each error shows the box and keeps the state', () => {
@@ -69,8 +62,7 @@ describe('each error shows the box and keeps the state', () => {
       for (const name of Object.keys(c.typed)) await typeInto(page, name, { Edit1: '96.892', Edit2: '33.01', Edit4: '2', Edit5: '15', Edit9: '2002', Edit10: '176.5', Edit11: '-43.83' }[name]);
       await calculate(page);
       assert.deepEqual(await rows(page), coreRows());
-      assertClean(visit);
-      await visit.context.close();
+      await finish(visit);
     });
   }
 });
@@ -96,20 +88,13 @@ test('under a German browser language the separator is a comma, read again when 
   });
   await calculate(page);
   assert.equal((await errorBox(page)).text, "'96,892' is not a valid floating point value.");
-  assertClean(visit);
-  await visit.context.close();
+  await finish(visit);
 });
 
 test('Tab walks the visible fields in the described order; Enter in a field calculates nothing', async () => {
   const visit = await openProgram(site, 'almanor');
   const { page } = visit;
-  await control(page, 'Edit1').focus();
-  const walk = [await focusedName(page)];
-  for (let i = 0; i < 8; i++) {
-    await page.keyboard.press('Tab');
-    walk.push(await focusedName(page));
-  }
-  assert.deepEqual(walk, ['Edit1', 'Edit2', 'Edit4', 'Edit5', 'Button2', 'Edit9', 'Edit10', 'Edit11', 'ListBox1']);
+  assert.deepEqual(await tabWalk(page, 'Edit1', 8), ['Edit1', 'Edit2', 'Edit4', 'Edit5', 'Button2', 'Edit9', 'Edit10', 'Edit11', 'ListBox1']);
   await page.keyboard.press('Shift+Tab');
   assert.equal(await focusedName(page), 'Edit11');
 
@@ -122,8 +107,7 @@ test('Tab walks the visible fields in the described order; Enter in a field calc
   await page.keyboard.press('Space');
   assert.equal((await rows(page)).length, 32);
   assert.equal(await control(page, 'Edit3').inputValue(), '77');
-  assertClean(visit);
-  await visit.context.close();
+  await finish(visit);
 });
 
 test('a screen reader gets the names, the descriptions, the rows in words and the outcome', async () => {
@@ -165,6 +149,5 @@ test('a screen reader gets the names, the descriptions, the rows in words and th
   assert.equal(dialog.name, 'Sunrise/Sunset');
   assert.equal(dialog.description, "'soon' is not a valid integer value.");
   assert.ok(dialog.modal);
-  assertClean(visit);
-  await visit.context.close();
+  await finish(visit);
 });

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  accessibilityTree, announced, control, errorBox, focusedName, openProgram, typeInto, useSite,
+  accessibilityTree, announced, control, errorBox, finish, focusedName, openProgram, tabWalk, typeInto, useSite,
 } from './support.mjs';
 
 const site = useSite();
@@ -21,11 +21,6 @@ async function results(page) {
 // The hidden fields that carry the two locators' coordinates as text.
 async function hidden(page) {
   return Promise.all(['Edit5', 'Edit6', 'Edit1', 'Edit2'].map((name) => value(page, name)));
-}
-
-function assertClean(visit) {
-  assert.deepEqual(visit.foreign, []);
-  assert.deepEqual(visit.problems, []);
 }
 
 test('the default locators give bearing and distance, told to a listener', async () => {
@@ -46,8 +41,7 @@ test('the default locators give bearing and distance, told to a listener', async
   assert.equal(field('1st Grid').value, 'EM13NA');
   assert.ok(field('2nd Grid'));
   assert.equal(tree.filter((node) => node.role === 'textbox').length, 4);  // the hidden four are not there
-  assertClean(visit);
-  await visit.context.close();
+  await finish(visit);
 });
 
 test('a locator too long is answered in its field, the earlier results kept and described so', async () => {
@@ -71,8 +65,7 @@ test('a locator too long is answered in its field, the earlier results kept and 
   assert.equal(await value(page, 'Edit7'), 'too long!');
   assert.deepEqual(await hidden(page), ['51.060', '-1.708', '0', '0']);
   assert.deepEqual(await results(page), { bearing: '41', distance: '7744' });
-  assertClean(visit);
-  await visit.context.close();
+  await finish(visit);
 });
 
 test('a division by zero shows the box, keeps the results, and the window goes on', async () => {
@@ -93,8 +86,7 @@ test('a division by zero shows the box, keeps the results, and the window goes o
   await typeInto(page, 'Edit7', 'EM13NA');
   await calculate(page);
   assert.deepEqual(await results(page), { bearing: '298', distance: '7745' });
-  assertClean(visit);
-  await visit.context.close();
+  await finish(visit);
 });
 
 test('locators become capitals as typed or pasted, and undo and redo still work', async () => {
@@ -119,28 +111,20 @@ test('locators become capitals as typed or pasted, and undo and redo still work'
   await page.keyboard.press('Control+A');
   await page.keyboard.type('ßa');
   assert.equal(await first.inputValue(), 'ßA');
-  assertClean(visit);
-  await visit.context.close();
+  await finish(visit);
 });
 
 test('Tab walks the visible fields in the described order; Enter in a field calculates nothing', async () => {
   const visit = await openProgram(site, 'loxbear');
   const { page } = visit;
-  await control(page, 'Button1').focus();
-  const walk = [await focusedName(page)];
-  for (let i = 0; i < 4; i++) {
-    await page.keyboard.press('Tab');
-    walk.push(await focusedName(page));
-  }
-  assert.deepEqual(walk, ['Button1', 'Edit4', 'Edit7', 'Edit3', 'Edit8']);
+  assert.deepEqual(await tabWalk(page, 'Button1', 4), ['Button1', 'Edit4', 'Edit7', 'Edit3', 'Edit8']);
   await control(page, 'Edit7').focus();
   await page.keyboard.press('Enter');
   assert.deepEqual(await results(page), { bearing: '', distance: '' });
   await control(page, 'Button1').focus();
   await page.keyboard.press('Enter');
   assert.deepEqual(await results(page), { bearing: '41', distance: '7744' });
-  assertClean(visit);
-  await visit.context.close();
+  await finish(visit);
 });
 
 test('under a German browser language the hidden fields take the comma and the results stay', async () => {
@@ -149,6 +133,5 @@ test('under a German browser language the hidden fields take the comma and the r
   await calculate(page);
   assert.deepEqual(await hidden(page), ['33,020', '96,875', '51,060', '-1,708']);
   assert.deepEqual(await results(page), { bearing: '41', distance: '7744' });
-  assertClean(visit);
-  await visit.context.close();
+  await finish(visit);
 });

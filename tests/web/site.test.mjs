@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { control, openProgram, rows, siteDir, useSite } from './support.mjs';
+import { control, finish, openProgram, rows, siteDir, useSite } from './support.mjs';
 
 const site = useSite();
 
@@ -42,9 +42,7 @@ test('every page forbids scripts from elsewhere, inline scripts and requests to 
   await control(visit.page, 'Button2').click();
   assert.equal((await rows(visit.page)).length, 32);
   assert.deepEqual(refused, []);
-  assert.deepEqual(visit.foreign, []);
-  assert.deepEqual(visit.problems, []);
-  await visit.context.close();
+  await finish(visit);
 });
 
 test('after the first visit both programs open and calculate with the network off', async () => {
@@ -84,8 +82,6 @@ test('on a phone the window is scaled whole to the screen\'s width and a touch c
     else assert.equal(await control(page, 'Edit8').inputValue(), '7744');
     if (process.env.TIRVANE_PICTURE_DIR)
       await page.screenshot({ path: join(process.env.TIRVANE_PICTURE_DIR, `${program}-phone.png`) });
-    assert.deepEqual(visit.foreign, []);
-    assert.deepEqual(visit.problems, []);
-    await visit.context.close();
+    await finish(visit);
   }
 });

@@ -1,5 +1,6 @@
 // What the page tests share: the built site served on this machine, headless Chromium, and
 // the program's window as a user and a screen reader meet it.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
@@ -47,6 +48,14 @@ export async function openProgram(site, program, contextOptions = {}) {
   return visit;
 }
 
+// Ends a visit: nothing went to another origin and nothing failed or was refused in the
+// page meanwhile.
+export async function finish(visit) {
+  assert.deepEqual(visit.foreign, []);
+  assert.deepEqual(visit.problems, []);
+  await visit.context.close();
+}
+
 export const control = (page, name) => page.locator(`.client > [data-name="${name}"]`);
 
 export async function typeInto(page, name, text) {
@@ -92,6 +101,17 @@ export async function accessibilityTree(page) {
 // The name of the control that has the keyboard focus.
 export async function focusedName(page) {
   return page.evaluate(() => document.activeElement?.dataset.name ?? document.activeElement?.tagName);
+}
+
+// The controls the focus visits from `first` on, pressing Tab `presses` times.
+export async function tabWalk(page, first, presses) {
+  await control(page, first).focus();
+  const walk = [await focusedName(page)];
+  for (let i = 0; i < presses; i++) {
+    await page.keyboard.press('Tab');
+    walk.push(await focusedName(page));
+  }
+  return walk;
 }
 
 // The rows the sunrise/sunset core computes for the window's default fields.

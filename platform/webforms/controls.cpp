@@ -74,11 +74,6 @@ void ListBox::EndUpdate()
     webforms_list_end_update(Handle());
 }
 
-int ListBox::LineCount() const
-{
-    return webforms_list_lines(Handle());
-}
-
 namespace {
 
 std::unique_ptr<Control> CreateControl(int client, const ControlLayout& c)

@@ -59,7 +59,6 @@ public:
     // Rows appended in between join the page at once, at the end.
     void BeginUpdate();
     void EndUpdate();
-    int LineCount() const;
 };
 
 // A main window: a frame with its caption, and the client area its controls are placed in,

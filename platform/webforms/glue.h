@@ -14,7 +14,6 @@ void webforms_list_clear(int handle);
 void webforms_list_begin_update(int handle);
 void webforms_list_end_update(int handle);
 void webforms_list_append(int handle, const char* line, const char* spoken);
-int webforms_list_lines(int handle);
 void webforms_announce(const char* message);
 void webforms_error_box(const char* caption, const char* text);
 int webforms_decimal_symbol();

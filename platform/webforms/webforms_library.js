@@ -198,7 +198,9 @@ mergeInto(LibraryManager.library, {
     if (colour) element.classList.add(colour === 1 ? 'colour-btnface' : 'colour-infobk');
     element.style.left = left + 'px';
     element.style.top = top + 'px';
-    element.style.width = width + 'px';
+    // A label takes the size of its text, as on the desktop; a word-wrapped one keeps its
+    // width (or its widest word's) and takes the height of its lines.
+    if (kind !== 0 || wordWrap) element.style.width = width + 'px';
     if (kind !== 0) element.style.height = height + 'px';
     WebForms.fontOf(element, fontPixels, fontBold);
     element.hidden = !visible;
@@ -275,11 +277,6 @@ mergeInto(LibraryManager.library, {
     var words = UTF8ToString(spoken);
     if (words) row.setAttribute('aria-label', words);
     (list.wfPending || list).appendChild(row);
-  },
-
-  webforms_list_lines__deps: ['$WebForms'],
-  webforms_list_lines: function (handle) {
-    return WebForms.element(handle).querySelectorAll('[role=option]').length;
   },
 
   // Said once by a screen reader, politely, without moving the focus.

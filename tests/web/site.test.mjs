@@ -45,6 +45,19 @@ test('every page forbids scripts from elsewhere, inline scripts and requests to 
   await finish(visit);
 });
 
+test('a browser that cannot run the programs says so instead of a blank page', async () => {
+  const context = await site.browser.newContext({ serviceWorkers: 'block' });
+  const page = await context.newPage();
+  await page.addInitScript(() => { WebAssembly.validate = () => false; });
+  await page.goto(site.base + 'loxbear.html');
+  assert.match(await page.locator('[role=alert]').textContent(), /^Loxbear cannot run in this browser/);
+  await context.close();
+  // A browser that can: no such note.
+  const visit = await openProgram(site, 'almanor');
+  assert.equal(await visit.page.locator('.cannot-run').count(), 0);
+  await finish(visit);
+});
+
 test('after the first visit both programs open and calculate with the network off', async () => {
   const context = await site.browser.newContext();
   const page = await context.newPage();

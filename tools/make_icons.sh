@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Draws the application icons from their SVG designs: 32, 64 and 128 pixel PNGs for the
-# hicolor theme, the 32x32 16-colour image built into each program, and the Windows icon
+# hicolor theme, 192 and 512 pixel ones for the web site's manifest, the 32x32 16-colour image built into each program, and the Windows icon
 # file (16 to 256 pixels, the 16-colour 32x32 image included). The results are committed;
 # run this only after changing an SVG (needs librsvg2-bin and imagemagick).
 set -euo pipefail
@@ -8,7 +8,7 @@ im=$(command -v convert-im6.q16 || command -v convert)
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 for app in almanor loxbear; do
     svg="data/icons/org.tirvane.$app.svg"
-    for size in 64 128; do
+    for size in 64 128 192 512; do
         rsvg-convert -w "$size" -h "$size" "$svg" -o "data/icons/org.tirvane.$app-$size.png"
     done
     # The 32-pixel image in 16 colours at most, transparency kept.

@@ -8,7 +8,7 @@ import { control, finish, openProgram, rows, siteDir, useSite } from './support.
 
 const site = useSite();
 
-test('the start page links both programs and the manifest names what exists', async () => {
+test('the start page links both programs, and the site can be installed', async () => {
   const context = await site.browser.newContext();
   const page = await context.newPage();
   await page.goto(site.base);
@@ -21,6 +21,11 @@ test('the start page links both programs and the manifest names what exists', as
     const response = await page.request.get(new URL(path, site.base).href);
     assert.equal(response.status(), 200, path);
   }
+  // The browser would offer to install the site (but for the tests' private window).
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const cdp = await context.newCDPSession(page);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors.map((error) => error.errorId).filter((id) => id !== 'in-incognito'), []);
   await context.close();
 });
 

@@ -288,11 +288,16 @@ mergeInto(LibraryManager.library, {
     WebForms.liveRegion.replaceChildren(words);
   },
 
-  // The modal error box: the caption, a stop sign, the message, one OK button. The focus
-  // goes back where it was when the box is closed.
+  // The modal error box: the caption, a stop sign, the message, one OK button; Enter, Space
+  // or Escape close it, and the focus goes back where it was. It is kept modal by a cover
+  // over the page and by keeping the focus on OK, not by the browser's modal dialog: that
+  // takes the page out of the accessibility tree while the box is open, and Orca then
+  // says nothing when the focus moves into the box or back out of it.
   webforms_error_box__deps: ['$WebForms'],
   webforms_error_box: function (caption, text) {
     var returnTo = document.activeElement;
+    var cover = document.createElement('div');
+    cover.className = 'modal-cover';
     var box = document.createElement('dialog');
     box.className = 'error-box';
     box.setAttribute('role', 'alertdialog');
@@ -321,13 +326,32 @@ mergeInto(LibraryManager.library, {
     box.appendChild(ok);
     box.setAttribute('aria-labelledby', title.id);
     box.setAttribute('aria-describedby', message.id);
-    ok.addEventListener('click', function () { box.close(); });
-    box.addEventListener('close', function () {
-      box.remove();
-      if (returnTo && returnTo.isConnected) returnTo.focus();
+    var close = function () {
+      if (box.classList.contains('closing')) return;
+      // The focus goes back while the box is still in the accessibility tree, and the box
+      // leaves it a moment later: a screen reader that is told of the move only after the
+      // box has gone (Orca) would otherwise say nothing of the control the focus is on.
+      box.classList.add('closing');
+      cover.remove();
+      if (returnTo && returnTo.isConnected && returnTo !== document.body) returnTo.focus();
+      else ok.blur();
+      setTimeout(function () { box.remove(); }, 1000);
+    };
+    ok.addEventListener('click', close);
+    box.addEventListener('keydown', function (event) {
+      if (event.key === 'Escape') close();
+      else if (event.key !== 'Tab') return;
+      event.preventDefault();  // nothing else in the box takes the focus
     });
+    box.addEventListener('focusout', function (event) {
+      if (box.classList.contains('closing') || box.contains(event.relatedTarget)) return;
+      setTimeout(function () {
+        if (!box.classList.contains('closing') && !box.contains(document.activeElement)) ok.focus();
+      });
+    });
+    document.body.appendChild(cover);
     document.body.appendChild(box);
-    box.showModal();
+    box.show();
     ok.focus();
   },
 

@@ -79,7 +79,10 @@ test('a division by zero shows the box, keeps the results, and the window goes o
     { caption: 'Tirvane Grid to Grid', text: 'Floating point division by zero.', buttons: ['OK'] });
   assert.deepEqual(await results(page), { bearing: '41', distance: '7744' });
   assert.deepEqual(await hidden(page), ['89.980', '138.380', '-89.980', '-41.625']);
-  await page.keyboard.press('Space');
+  // Tab keeps the focus in the box; Escape closes it like OK.
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.closest('dialog') !== null), true);
+  await page.keyboard.press('Escape');
   assert.equal(await errorBox(page), null);
   assert.equal(await focusedName(page), 'Button1');
   await typeInto(page, 'Edit4', 'JO01UB');

@@ -72,7 +72,7 @@ export async function announced(page) {
 
 // The error box as shown: caption, message, its buttons' texts; null when none is open.
 export async function errorBox(page) {
-  const box = page.locator('dialog[open]');
+  const box = page.locator('dialog[open]:not(.closing)');
   if ((await box.count()) === 0) return null;
   return {
     caption: await box.locator('.caption').textContent(),

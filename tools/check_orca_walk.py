@@ -3,11 +3,15 @@
 
   check_orca_walk.py WALK TRANSCRIPT
 
+  check_orca_walk.py --steps WALK
+
 TRANSCRIPT is the output of orca_says.sh: "== step ..." lines, each followed by the
 utterances of that step as "   > text" lines. WALK names the expectations: almanor and
-loxbear (the built-in walks), keys (undo and Enter in Loxbear). Every expected utterance
-must be said in its step, each field's value exactly once there, and no value cut short.
-Exit status 0 when all hold, 1 otherwise (with what was missing).
+loxbear (the built-in walks), keys (undo and Enter in Loxbear), web-almanor and
+web-loxbear (the pages in Chromium). Every expected utterance must be said in its step,
+each field's value exactly once there, and no value cut short. Exit status 0 when all
+hold, 1 otherwise (with what was missing). --steps prints the keys of a walk that has its
+own, one step a line, for orca_says.sh.
 """
 import re
 import sys
@@ -55,8 +59,35 @@ EXPECTED = {
     ],
 }
 
-# The steps of the "keys" walk, for orca_says.sh.
-KEYS_STEPS = ["Tab", "type:jo", "ctrl+z", "KP_Enter", "shift+Tab", "Return"]
+# The pages in Chromium: the same words as the desktop windows. Each page first loads.
+EXPECTED["web-almanor"] = [
+    ("Tab", ["=Station A longitude entry 96.892 selected.", "degrees, west positive."]),
+    ("Tab*4 (1/4)", ["=Station A latitude entry 33.01 selected.", "degrees, north positive."]),
+    ("Tab*4 (4/4)", ["Calculate push button."]),
+    ("space", ["=32 rows, February 15 to March 18"]),
+    ("Tab Tab Tab Tab", ["Sunrise and sunset table List with 32 items", "=" + ROW_1]),
+    ("Down", [ROW_2]),
+    ("shift+Tab*3 (3/3)", ["=Year entry 2002 selected."]),
+    ("shift+Tab", ["Calculate push button."]),
+    ("Return", ["alert Sunrise/Sunset.", "Sunrise/Sunset 'x' is not a valid integer value.", "OK push button."]),
+    ("Escape", ["Calculate push button."]),
+]
+EXPECTED["web-loxbear"] = [
+    ("Tab", ["Calculate push button."]),
+    ("Tab*2 (1/2)", ["=1st Grid entry EM13NA selected."]),
+    ("Tab*2 (2/2)", ["=2nd Grid entry JO01UB selected."]),
+    ("space", ["=Bearing 41 degrees, distance 7744 kilometers"]),
+    ("Tab*4 (3/4)", ["=Bearing from G1 to G2 entry 41 selected.", "for EM13NA to JO01UB."]),
+    ("Tab*4 (4/4)", ["=Distance in kilometers entry 7744 selected.", "for EM13NA to JO01UB."]),
+]
+
+# The keys of the walks that are not built into orca_says.sh.
+STEPS = {
+    "keys": ["Tab", "type:jo", "ctrl+z", "KP_Enter", "shift+Tab", "Return"],
+    "web-almanor": ["sleep:8", "Tab", "Tab*4", "space", "Tab Tab Tab Tab", "Down", "shift+Tab*3", "type:x",
+                    "shift+Tab", "Return", "Escape"],
+    "web-loxbear": ["sleep:8", "Tab", "Tab*2", "shift+Tab*2", "space", "Tab*4"],
+}
 
 # Values cut short by one character, as Qt 6.4's own line edit had Orca say them.
 CUT = re.compile(r"^(96\.89|33\.0|200|176\.|-43\.8|EM13N|JO01U|774|4)( selected)?\.$")
@@ -104,8 +135,8 @@ def check(walk, transcript):
 
 
 def main():
-    if len(sys.argv) == 2 and sys.argv[1] == "--keys-steps":
-        print("\n".join(KEYS_STEPS))
+    if len(sys.argv) == 3 and sys.argv[1] == "--steps" and sys.argv[2] in STEPS:
+        print("\n".join(STEPS[sys.argv[2]]))
         return 0
     if len(sys.argv) != 3 or sys.argv[1] not in EXPECTED:
         print(__doc__, file=sys.stderr)

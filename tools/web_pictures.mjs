@@ -2,16 +2,11 @@
 // node tools/web_pictures.mjs SITE DOCS. At a desktop's width each window alone; on a
 // 360-pixel phone screen the whole screen.
 import { join } from 'node:path';
-import { chromium } from '../tests/web/node_modules/playwright-core/index.mjs';
-import { serveSite } from './serve_web.mjs';
+import { openSite } from '../tests/web/browser.mjs';
 
 const [siteDir, docsDir] = process.argv.slice(2);
-const server = await serveSite(siteDir);
-const base = `http://127.0.0.1:${server.address().port}/`;
-const browser = await chromium.launch({
-  executablePath: process.env.TIRVANE_CHROMIUM || '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-background-networking', '--no-first-run'],
-});
+const site = await openSite(siteDir);
+const { base, browser } = site;
 const screens = {
   desktop: { viewport: { width: 1024, height: 640 } },
   phone: { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
@@ -30,5 +25,4 @@ for (const [program, button] of [['almanor', 'Button2'], ['loxbear', 'Button1']]
     await context.close();
   }
 }
-await browser.close();
-server.close();
+await site.close();

@@ -5,17 +5,12 @@
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { chromium } from '../../tests/web/node_modules/playwright-core/index.mjs';
-import { serveSite } from '../../tools/serve_web.mjs';
+import { openSite } from '../../tests/web/browser.mjs';
 
 const siteDir = process.argv[2];
 const clicks = 50;
-const server = await serveSite(siteDir);
-const base = `http://127.0.0.1:${server.address().port}/`;
-const browser = await chromium.launch({
-  executablePath: process.env.TIRVANE_CHROMIUM || '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update', '--no-first-run'],
-});
+const site = await openSite(siteDir);
+const { base, browser } = site;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(1)} ms`;
@@ -68,5 +63,4 @@ async function measure(program, button, shown) {
 
 await measure('almanor', 'Button2', 'table');
 await measure('loxbear', 'Button1', 'distance');
-await browser.close();
-server.close();
+await site.close();

@@ -23,7 +23,7 @@ grid::SpokenResults Calculate(const DGrid1FieldControls<Kit>& fields, grid::Resu
 {
     using grid::GridField;
     const auto shown = [&fields](GridField field) {
-        return layout::EditText<typename Kit::Edit>::Read(fields[field], layout::TextEncoding::Utf8);
+        return layout::EditText<typename Kit::Edit>::Read(fields[field]);
     };
     const std::string firstLocator = shown(GridField::Edit4);
     const std::string secondLocator = shown(GridField::Edit7);

@@ -1,11 +1,12 @@
 #pragma once
 // A window's edit fields as the field view of its program's core: each field read and
-// written through the text of its edit control. A toolkit says how its edit control's text
-// crosses in each encoding by specialising EditText for it.
+// written through the text of its edit control, in the encoding the program chose. A toolkit
+// says only how its edit control's text crosses as UTF-8, by specialising EditText for it.
 
 #include <string>
 
 #include "build_form.h"
+#include "code_page_1252.h"
 #include "field_view.h"
 
 namespace layout {
@@ -16,8 +17,8 @@ enum class TextEncoding {
     CodePage1252,  // single bytes: each character counts by its code 0..255
 };
 
-// static std::string Read(const Control&, TextEncoding);
-// static void Write(Control&, const std::string&, TextEncoding);
+// static std::string Read(const Control&);           UTF-8
+// static void Write(Control&, const std::string&);   UTF-8
 template <class Control>
 struct EditText;
 
@@ -31,11 +32,15 @@ public:
     {
     }
 
-    std::string Text(Field field) const override { return EditText<Edit>::Read(controls_[field], encoding_); }
+    std::string Text(Field field) const override
+    {
+        const std::string typed = EditText<Edit>::Read(controls_[field]);
+        return encoding_ == TextEncoding::Utf8 ? typed : CodePage1252FromUtf8(typed);
+    }
 
     void SetText(Field field, const std::string& text) override
     {
-        EditText<Edit>::Write(controls_[field], text, encoding_);
+        EditText<Edit>::Write(controls_[field], encoding_ == TextEncoding::Utf8 ? text : Utf8FromCodePage1252(text));
     }
 
 private:

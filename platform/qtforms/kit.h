@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "code_page.h"
 #include "list_box.h"
 #include "platform/layout/form_layout.h"
 #include "platform/layout/window_fields.h"
@@ -45,12 +44,6 @@ inline QString ToQString(const std::string& utf8)
 
 template <>
 struct layout::EditText<QLineEdit> {
-    static std::string Read(const QLineEdit& edit, TextEncoding encoding)
-    {
-        return encoding == TextEncoding::Utf8 ? edit.text().toStdString() : qtforms::ToCodePage1252(edit.text());
-    }
-    static void Write(QLineEdit& edit, const std::string& text, TextEncoding encoding)
-    {
-        edit.setText(encoding == TextEncoding::Utf8 ? QString::fromStdString(text) : qtforms::FromCodePage1252(text));
-    }
+    static std::string Read(const QLineEdit& edit) { return edit.text().toStdString(); }
+    static void Write(QLineEdit& edit, const std::string& text) { edit.setText(QString::fromStdString(text)); }
 };

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "controls.h"
-#include "platform/layout/code_page_1252.h"
 #include "platform/layout/window_fields.h"
 
 namespace webforms {
@@ -31,12 +30,6 @@ struct Kit {
 
 template <>
 struct layout::EditText<webforms::Edit> {
-    static std::string Read(const webforms::Edit& edit, TextEncoding encoding)
-    {
-        return encoding == TextEncoding::Utf8 ? edit.Text() : layout::CodePage1252FromUtf8(edit.Text());
-    }
-    static void Write(webforms::Edit& edit, const std::string& text, TextEncoding encoding)
-    {
-        edit.SetText(encoding == TextEncoding::Utf8 ? text : layout::Utf8FromCodePage1252(text));
-    }
+    static std::string Read(const webforms::Edit& edit) { return edit.Text(); }
+    static void Write(webforms::Edit& edit, const std::string& text) { edit.SetText(text); }
 };

@@ -32,14 +32,6 @@ struct Kit {
 
 template <>
 struct layout::EditText<winforms::Edit> {
-    static std::string Read(const winforms::Edit& edit, TextEncoding encoding)
-    {
-        const std::wstring text = edit.Text();
-        return encoding == TextEncoding::Utf8 ? winforms::Utf8FromWide(text) : winforms::CodePage1252FromWide(text);
-    }
-    static void Write(winforms::Edit& edit, const std::string& text, TextEncoding encoding)
-    {
-        edit.SetText(encoding == TextEncoding::Utf8 ? winforms::WideFromUtf8(text)
-                                                    : winforms::WideFromCodePage1252(text));
-    }
+    static std::string Read(const winforms::Edit& edit) { return winforms::Utf8FromWide(edit.Text()); }
+    static void Write(winforms::Edit& edit, const std::string& text) { edit.SetText(winforms::WideFromUtf8(text)); }
 };

@@ -3,7 +3,8 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
-  accessibilityTree, announced, control, coreRows, errorBox, finish, focusedName, openProgram, rows, tabWalk, typeInto, useSite,
+  accessibilityTree, announced, control, coreRows, errorBox, finish, focusedName, openProgram, rows, tabWalk, textbox,
+  typeInto, useSite,
 } from './support.mjs';
 
 const site = useSite();
@@ -47,7 +48,11 @@ describe('each error shows the box and keeps the state', () => {
       const visit = await openProgram(site, 'almanor');
       const { page } = visit;
       await calculate(page);
-      for (const [name, text] of Object.entries(c.typed)) await typeInto(page, name, text);
+      const shown = {};
+      for (const [name, text] of Object.entries(c.typed)) {
+        shown[name] = await control(page, name).inputValue();
+        await typeInto(page, name, text);
+      }
       await calculate(page);
       assert.deepEqual(await errorBox(page), { caption: 'Sunrise/Sunset', text: c.text, buttons: ['OK'] });
       assert.equal(await focusedName(page), 'BUTTON');  // OK has the focus
@@ -59,7 +64,7 @@ describe('each error shows the box and keeps the state', () => {
       assert.equal(await errorBox(page), null);
       assert.equal(await focusedName(page), 'Button2');  // back where it was
       // After OK the window works as before.
-      for (const name of Object.keys(c.typed)) await typeInto(page, name, { Edit1: '96.892', Edit2: '33.01', Edit4: '2', Edit5: '15', Edit9: '2002', Edit10: '176.5', Edit11: '-43.83' }[name]);
+      for (const [name, text] of Object.entries(shown)) await typeInto(page, name, text);
       await calculate(page);
       assert.deepEqual(await rows(page), coreRows());
       await finish(visit);
@@ -114,7 +119,7 @@ test('a screen reader gets the names, the descriptions, the rows in words and th
   const visit = await openProgram(site, 'almanor');
   const { page } = visit;
   const before = await accessibilityTree(page);
-  const field = (name) => before.find((node) => node.role === 'textbox' && node.name === name);
+  const field = (name) => textbox(before, name);
   assert.equal(field('Station A longitude').description, 'degrees, west positive');
   assert.equal(field('Station A latitude').description, 'degrees, north positive');
   assert.equal(field('Station B longitude').value, '176.5');

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  accessibilityTree, announced, control, errorBox, finish, focusedName, openProgram, tabWalk, typeInto, useSite,
+  accessibilityTree, announced, control, errorBox, finish, focusedName, openProgram, tabWalk, textbox, typeInto, useSite,
 } from './support.mjs';
 
 const site = useSite();
@@ -34,7 +34,7 @@ test('the default locators give bearing and distance, told to a listener', async
   assert.equal(await announced(page), 'Bearing 41 degrees, distance 7744 kilometers');
   assert.equal(await focusedName(page), 'Button1');
   const tree = await accessibilityTree(page);
-  const field = (name) => tree.find((node) => node.role === 'textbox' && node.name === name);
+  const field = (name) => textbox(tree, name);
   assert.equal(field('Bearing from G1 to G2').description, 'for EM13NA to JO01UB');
   assert.equal(field('Distance in kilometers').description, 'for EM13NA to JO01UB');
   assert.equal(field('Distance in kilometers').value, '7744');
@@ -55,7 +55,7 @@ test('a locator too long is answered in its field, the earlier results kept and 
   assert.deepEqual(await hidden(page), ['33.020', '96.875', '0', '0']);
   assert.deepEqual(await results(page), { bearing: '41', distance: '7744' });
   const tree = await accessibilityTree(page);
-  assert.equal(tree.find((node) => node.role === 'textbox' && node.name === 'Bearing from G1 to G2').description,
+  assert.equal(textbox(tree, 'Bearing from G1 to G2').description,
     'earlier result, for EM13NA to JO01UB; the last Calculate gave none');
   // The second field too long: answered there, the first one's coordinates written.
   await typeInto(page, 'Edit4', 'JO01UB');

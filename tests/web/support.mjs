@@ -3,28 +3,18 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { after, before } from 'node:test';
-import { chromium } from 'playwright-core';
-import { serveSite } from '../../tools/serve_web.mjs';
+import { openSite } from './browser.mjs';
 
 export const siteDir = process.env.TIRVANE_SITE_DIR;
-const chromiumPath = process.env.TIRVANE_CHROMIUM || '/usr/bin/chromium';
-
-// The browser asks nothing of the network by itself; it runs as root in CI.
-const browserArgs = ['--no-sandbox', '--disable-background-networking', '--disable-component-update',
-  '--disable-default-apps', '--disable-sync', '--no-first-run', '--disable-domain-reliability',
-  '--metrics-recording-only', '--disable-features=Translate,OptimizationHints,MediaRouter'];
 
 // One server and one browser per test file: `site.base` and `site.browser` once `before` ran.
 export function useSite() {
   const site = {};
   before(async () => {
-    site.server = await serveSite(siteDir);
-    site.base = `http://127.0.0.1:${site.server.address().port}/`;
-    site.browser = await chromium.launch({ executablePath: chromiumPath, args: browserArgs });
+    Object.assign(site, await openSite(siteDir));
   });
   after(async () => {
-    await site.browser?.close();
-    site.server?.close();
+    await site.close?.();
   });
   return site;
 }
@@ -96,6 +86,11 @@ export async function accessibilityTree(page) {
     selected: (node.properties ?? []).some((p) => p.name === 'selected' && p.value.value),
     modal: (node.properties ?? []).some((p) => p.name === 'modal' && p.value.value),
   }));
+}
+
+// The edit field a screen reader knows by `name`, in such a tree.
+export function textbox(tree, name) {
+  return tree.find((node) => node.role === 'textbox' && node.name === name);
 }
 
 // The name of the control that has the keyboard focus.

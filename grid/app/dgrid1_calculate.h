@@ -17,9 +17,15 @@ namespace loxbear {
 template <class Kit>
 using DGrid1FieldControls = layout::FieldControls<Kit, grid::GridField>;
 
+// How one "Calculate" ended, and what a listener is told of it.
+struct Click {
+    std::optional<grid::GridOutcome> outcome;  // empty when it ended in the error box
+    grid::SpokenResults spoken;
+};
+
 // One "Calculate"; `speech` remembers, from one to the next, which pair the results are for.
 template <class Kit>
-grid::SpokenResults Calculate(const DGrid1FieldControls<Kit>& fields, grid::ResultSpeech& speech)
+Click Calculate(const DGrid1FieldControls<Kit>& fields, grid::ResultSpeech& speech)
 {
     using grid::GridField;
     const auto shown = [&fields](GridField field) {
@@ -33,7 +39,7 @@ grid::SpokenResults Calculate(const DGrid1FieldControls<Kit>& fields, grid::Resu
         layout::WindowFields<Kit, GridField, grid::GridFields> view(fields, layout::TextEncoding::CodePage1252);
         outcome = grid::RunGridCalculate(view, decimalSeparator);
     });
-    return speech.After(outcome, firstLocator, secondLocator, shown(GridField::Edit3), shown(GridField::Edit8));
+    return {outcome, speech.After(outcome, firstLocator, secondLocator, shown(GridField::Edit3), shown(GridField::Edit8))};
 }
 
 }  // namespace loxbear

@@ -23,7 +23,7 @@ public:
 
     void Button1Click()
     {
-        const grid::SpokenResults spoken = Calculate(fields_, speech_);
+        const grid::SpokenResults spoken = Calculate(fields_, speech_).spoken;
         if (!spoken.announcement.empty())
             this->Announce(spoken.announcement);
         this->Edit3->SetDescription(spoken.description);

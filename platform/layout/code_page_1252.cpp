@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "utf8.h"
+
 namespace layout {
 
 namespace {
@@ -15,8 +17,6 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-constexpr char32_t kNotUtf8 = 0xFFFD;
-
 char ByteOf(char32_t codePoint)
 {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
@@ -25,49 +25,6 @@ char ByteOf(char32_t codePoint)
         if (kHighControls[i] == codePoint)
             return static_cast<char>(0x80 + i);
     return '?';
-}
-
-// The code point that starts at `at`, moving `at` past it; a malformed sequence is one
-// replacement character per byte read.
-char32_t NextCodePoint(std::string_view utf8, std::size_t& at)
-{
-    const auto lead = static_cast<unsigned char>(utf8[at++]);
-    if (lead < 0x80)
-        return lead;
-    int trailing = 0;
-    char32_t codePoint = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        trailing = 1;
-        codePoint = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        trailing = 2;
-        codePoint = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        trailing = 3;
-        codePoint = lead & 0x07;
-    } else {
-        return kNotUtf8;
-    }
-    for (int i = 0; i < trailing; ++i) {
-        if (at >= utf8.size() || (static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80)
-            return kNotUtf8;
-        codePoint = (codePoint << 6) | (static_cast<unsigned char>(utf8[at++]) & 0x3F);
-    }
-    return codePoint;
-}
-
-void AppendUtf8(std::string& out, char32_t codePoint)
-{
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
 }
 
 }  // namespace

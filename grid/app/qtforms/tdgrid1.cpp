@@ -13,7 +13,7 @@ TDGrid1::TDGrid1(QWidget* parent) : QWidget(parent)
 
 void TDGrid1::Button1Click()
 {
-    const grid::SpokenResults spoken = loxbear::Calculate(fields_, speech_);
+    const grid::SpokenResults spoken = loxbear::Calculate(fields_, speech_).spoken;
     if (!spoken.announcement.empty())
         qtforms::Announce(QString::fromStdString(spoken.announcement));
     Edit3->setAccessibleDescription(QString::fromStdString(spoken.description));

@@ -1,0 +1,31 @@
+#pragma once
+// What a command line asks for: the command, the field texts it gives, and how the answer
+// is written. Parsing checks the words only; the texts reach the windows' fields as given.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sunrise/core/sun_table_calculate.h"
+
+namespace cli {
+
+enum class Command { Table, Grid, Help, Version };
+
+enum class Format { Text, Tsv, Csv, Json };
+
+struct Request {
+    Command command = Command::Help;
+    Format format = Format::Text;
+    bool words = false;                          // the screen readers' words instead
+    std::optional<char> decimalSeparator;        // --decimal-separator, over the locale's
+    std::vector<std::pair<sunrise::SunField, std::string>> tableFields;  // in the order given
+    std::vector<std::string> locators;           // grid: up to two
+    bool batch = false;                          // grid -: pairs from standard input
+};
+
+// `args` without the program's name. Either the request or what is wrong with the words.
+std::pair<std::optional<Request>, std::string> ParseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace cli

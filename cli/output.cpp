@@ -1,0 +1,199 @@
+#include "output.h"
+
+#include <array>
+#include <cstdio>
+
+namespace cli {
+
+namespace {
+
+constexpr std::array<const char*, 6> kTableColumns = {
+    "station_a_sunrise", "station_a_sunset", "date", "station_b_sunrise", "station_b_sunset", "day_number",
+};
+constexpr std::array<const char*, 4> kGridColumns = {"from", "to", "bearing_degrees", "distance_km"};
+
+// A whole number as the windows write it ("46", "-5") is a JSON number; any other text stays
+// a string.
+bool IsWholeNumber(std::string_view text)
+{
+    std::size_t at = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (at == text.size() || (text[at] == '0' && text.size() > at + 1))
+        return false;
+    for (; at < text.size(); ++at)
+        if (text[at] < '0' || text[at] > '9')
+            return false;
+    return true;
+}
+
+std::string JsonValue(std::string_view text, bool number)
+{
+    return number && IsWholeNumber(text) ? std::string(text) : JsonString(text);
+}
+
+// A CSV field, quoted where it holds a comma, a quote or a line break.
+std::string CsvField(std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+// A TSV field cannot hold a tab or a line break: those become spaces.
+std::string TsvField(std::string_view text)
+{
+    std::string field(text);
+    for (char& c : field)
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    return field;
+}
+
+template <std::size_t N>
+void AppendColumns(std::string& line, Format format, const std::array<const char*, N>& names,
+                   const std::array<std::string_view, N>& values, const std::array<bool, N>& numbers)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        switch (format) {
+        case Format::Text:  // each writer writes its own plain text
+        case Format::Tsv:
+            if (i)
+                line += '\t';
+            line += TsvField(values[i]);
+            break;
+        case Format::Csv:
+            if (i)
+                line += ',';
+            line += CsvField(values[i]);
+            break;
+        case Format::Json:
+            line += i ? ", " : "{";
+            line += JsonString(names[i]);
+            line += ": ";
+            line += JsonValue(values[i], numbers[i]);
+            break;
+        }
+    }
+    if (format == Format::Json)
+        line += '}';
+}
+
+template <std::size_t N>
+std::string HeaderLine(Format format, const std::array<const char*, N>& names)
+{
+    std::string line;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i)
+            line += format == Format::Csv ? ',' : '\t';
+        line += names[i];
+    }
+    return line + '\n';
+}
+
+}  // namespace
+
+std::vector<std::string> RowColumns(std::string_view row)
+{
+    std::vector<std::string> columns;
+    std::size_t at = 0;
+    while (at < row.size()) {
+        while (at < row.size() && row[at] == ' ')
+            ++at;
+        const std::size_t end = row.find(' ', at);
+        if (at < row.size())
+            columns.emplace_back(row.substr(at, end == std::string_view::npos ? row.size() - at : end - at));
+        at = end == std::string_view::npos ? row.size() : end;
+    }
+    return columns;
+}
+
+std::string JsonString(std::string_view text)
+{
+    std::string json = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            json += escaped;
+        } else {
+            json += c;
+        }
+    }
+    return json + '"';
+}
+
+void TableWriter::Begin()
+{
+    if (format_ == Format::Tsv || format_ == Format::Csv)
+        out_ << HeaderLine(format_, kTableColumns);
+    else if (format_ == Format::Json)
+        out_ << "[";
+}
+
+void TableWriter::Row(const std::string& row)
+{
+    if (format_ == Format::Text) {
+        out_ << row << '\n';
+        return;
+    }
+    std::vector<std::string> columns = RowColumns(row);
+    columns.resize(kTableColumns.size());
+    std::string line = format_ == Format::Json ? (first_ ? "\n  " : ",\n  ") : "";
+    AppendColumns<6>(line, format_, kTableColumns,
+                     {columns[0], columns[1], columns[2], columns[3], columns[4], columns[5]},
+                     {false, false, false, false, false, true});
+    if (format_ != Format::Json)
+        line += '\n';
+    out_ << line;
+    first_ = false;
+}
+
+void TableWriter::End()
+{
+    if (format_ == Format::Json)
+        out_ << (first_ ? "]\n" : "\n]\n");
+}
+
+void GridWriter::Begin()
+{
+    if (format_ == Format::Tsv || format_ == Format::Csv)
+        out_ << HeaderLine(format_, kGridColumns);
+    else if (format_ == Format::Json && many_)
+        out_ << "[";
+}
+
+void GridWriter::Result(const GridResult& result)
+{
+    line_.clear();
+    if (format_ == Format::Json && many_)
+        line_ = first_ ? "\n  " : ",\n  ";
+    if (format_ == Format::Text) {
+        line_ += result.bearing;
+        line_ += ' ';
+        line_ += result.distance;
+    } else {
+        AppendColumns<4>(line_, format_, kGridColumns, {result.from, result.to, result.bearing, result.distance},
+                         {false, false, true, true});
+    }
+    if (format_ != Format::Json || !many_)
+        line_ += '\n';
+    out_ << line_;
+    first_ = false;
+}
+
+void GridWriter::End()
+{
+    if (format_ == Format::Json && many_)
+        out_ << (first_ ? "]\n" : "\n]\n");
+}
+
+}  // namespace cli

@@ -1,6 +1,7 @@
-; The Windows installer: both programs under Program Files, a Start menu folder with an
-; entry for each, an uninstaller, and the entry in Apps & features. Built by
-; ./run package-windows, which defines VERSION, PROGRAMS (the folder of the two .exe
+; The Windows installer: both programs and the command line (tirvane.exe) under Program
+; Files, a Start menu folder with an entry for each program, an uninstaller, and the entry
+; in Apps & features. Built by
+; ./run package-windows, which defines VERSION, PROGRAMS (the folder of the three .exe
 ; files), SOURCE (the source tree) and OUTFILE.
 Unicode true
 ; A 64-bit installer: the programs are 64-bit, and 64-bit Windows (and Wine) runs it natively.
@@ -43,6 +44,7 @@ Section "Install"
   SetOutPath "$INSTDIR"
   File "${PROGRAMS}\almanor.exe"
   File "${PROGRAMS}\loxbear.exe"
+  File "${PROGRAMS}\tirvane.exe"
   File "/oname=LICENSE.txt" "${SOURCE}\LICENSE"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
@@ -70,6 +72,7 @@ Section "Uninstall"
   RMDir "${MENU_FOLDER}"
   Delete "$INSTDIR\almanor.exe"
   Delete "$INSTDIR\loxbear.exe"
+  Delete "$INSTDIR\tirvane.exe"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"

@@ -17,9 +17,15 @@ std::map<std::string, Control*> Form::BuildControls(const layout::WindowLayout&,
         std::unique_ptr<Control> control;
         switch (layout.kind) {
         case layout::ControlKind::Label: control = std::make_unique<Label>(layout); break;
-        case layout::ControlKind::Edit: control = std::make_unique<Edit>(layout); break;
+        case layout::ControlKind::Edit:
+            control = std::make_unique<Edit>(layout);
+            edits_.push_back(static_cast<Edit*>(control.get()));
+            break;
         case layout::ControlKind::Button: control = std::make_unique<Button>(layout); break;
-        case layout::ControlKind::ListBox: control = std::make_unique<ListBox>(layout); break;
+        case layout::ControlKind::ListBox:
+            control = std::make_unique<ListBox>(layout);
+            lists_.push_back(static_cast<ListBox*>(control.get()));
+            break;
         }
         if (!created.emplace(layout.name, control.get()).second)
             throw layout::FormDescriptionError("two controls are named " + layout.name);
@@ -30,12 +36,10 @@ std::map<std::string, Control*> Form::BuildControls(const layout::WindowLayout&,
 
 void Form::Reset()
 {
-    for (const auto& control : controls_) {
-        if (auto* edit = dynamic_cast<Edit*>(control.get()))
-            edit->Reset();
-        else if (auto* list = dynamic_cast<ListBox*>(control.get()))
-            list->Clear();
-    }
+    for (Edit* edit : edits_)
+        edit->Reset();
+    for (ListBox* list : lists_)
+        list->Clear();
 }
 
 }  // namespace memoryforms

@@ -90,6 +90,9 @@ public:
 
 private:
     std::vector<std::unique_ptr<Control>> controls_;
+    // The same, by kind, for Reset (a batch resets the window once per line).
+    std::vector<Edit*> edits_;
+    std::vector<ListBox*> lists_;
 };
 
 }  // namespace memoryforms

@@ -185,12 +185,13 @@ void MarkAsMainWindow(QWidget& form)
     form.setProperty(kMainWindowProperty, true);
 }
 
-void Announce(const QString& message)
+void Announce(const QString& message, QWidget* window)
 {
     QWidget* focused = QApplication::focusWidget();
-    if (!focused || message.isEmpty())
+    if (!window && focused)
+        window = focused->window();
+    if (!window || message.isEmpty())
         return;
-    QWidget* window = focused->window();
     auto* announcer = window->findChild<Announcer*>(QStringLiteral("formsAnnouncer"), Qt::FindDirectChildrenOnly);
     if (!announcer)
         announcer = new Announcer(window);

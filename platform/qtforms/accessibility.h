@@ -16,9 +16,9 @@ void InstallAccessibility();
 void MarkAsMainWindow(QWidget& form);
 
 // Has a screen reader speak `message` once, without moving focus or drawing anything: a
-// notification of no size, in the focused control's window, is shown anew with the message.
-// (Qt 6.4 has no announcement event, and it sends a changed name or description to the
-// screen reader as an object, which Orca 43 cannot speak.)
-void Announce(const QString& message);
+// notification of no size, in `window` (or the focused control's), is shown anew with the
+// message. (Qt 6.4 has no announcement event, and it sends a changed name or description to
+// the screen reader as an object, which Orca 43 cannot speak.)
+void Announce(const QString& message, QWidget* window = nullptr);
 
 }  // namespace qtforms

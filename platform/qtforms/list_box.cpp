@@ -1,6 +1,11 @@
 #include "list_box.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -64,6 +69,36 @@ void ListBox::AnnounceCurrentRow()
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(currentRow());
     QAccessible::updateAccessibility(&focus);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool ctrlInsert = event->key() == Qt::Key_Insert && event->modifiers() == Qt::ControlModifier;
+    if (event->matches(QKeySequence::Copy) || ctrlInsert) {
+        CopyRows();
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void ListBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* copy = menu.addAction(tr("&Copy"));
+    copy->setShortcut(QKeySequence::Copy);
+    // Once the menu has gone, so that the listener hears it from the list again.
+    if (menu.exec(event->globalPos()) == copy)
+        CopyRows();
+}
+
+void ListBox::CopyRows()
+{
+    const int rows = count();
+    if (rows > 0)
+        QGuiApplication::clipboard()->setText(Lines().join(u'\n') + u'\n');
+    if (OnCopied)
+        OnCopied(static_cast<std::size_t>(rows));
 }
 
 QStringList ListBox::Lines() const

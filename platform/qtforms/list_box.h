@@ -1,8 +1,11 @@
 #pragma once
 // An unsorted list of text lines with a fixed row height: cleared, and appended at the end.
-// Entering it, a screen reader hears the current row (the first one at first).
+// Entering it, a screen reader hears the current row (the first one at first). Ctrl+C (or
+// Ctrl+Insert, or Copy in its context menu) copies all its rows, one per line.
 
 #include <QListWidget>
+#include <cstddef>
+#include <functional>
 #include <string>
 
 namespace qtforms {
@@ -21,8 +24,15 @@ public:
     void EndUpdate() { setUpdatesEnabled(true); }
     QStringList Lines() const;
 
+    // Puts every row on the clipboard, one per line (an empty list leaves the clipboard as it
+    // was), then tells OnCopied how many.
+    void CopyRows();
+    std::function<void(std::size_t rows)> OnCopied;
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void AnnounceCurrentRow();

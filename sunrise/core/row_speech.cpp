@@ -94,4 +94,11 @@ std::string SpokenTableSummary(std::size_t rowCount, std::string_view firstRow, 
     return std::to_string(rowCount) + " rows, " + first + " to " + last;
 }
 
+std::string SpokenRowsCopied(std::size_t rowCount)
+{
+    if (rowCount == 0)
+        return "no rows to copy";
+    return std::to_string(rowCount) + (rowCount == 1 ? " row copied" : " rows copied");
+}
+
 }  // namespace sunrise

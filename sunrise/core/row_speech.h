@@ -16,4 +16,8 @@ std::string SpokenRowText(std::string_view row);
 // "32 rows, February 15 to March 18", "1 row, December 31", or "no rows".
 std::string SpokenTableSummary(std::size_t rowCount, std::string_view firstRow, std::string_view lastRow);
 
+// After the table was copied: "32 rows copied", "1 row copied"; "no rows to copy" when the
+// list is empty (the clipboard then keeps what it held).
+std::string SpokenRowsCopied(std::size_t rowCount);
+
 }  // namespace sunrise

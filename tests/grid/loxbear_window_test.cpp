@@ -1,5 +1,6 @@
 // The Loxbear window driven as a user would: typing, clicking, Tab, and the error box.
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +53,20 @@ private slots:
         QCOMPARE(form->Edit3->text(), QStringLiteral("41"));
         QCOMPARE(form->Edit8->text(), QStringLiteral("7744"));
         QCOMPARE(Hidden(), (QStringList{"33.020", "96.875", "51.060", "-1.708"}));
+    }
+
+    // The results copy as any field's text does: focus, select all, Ctrl+C.
+    void theResultsCopy()
+    {
+        Calculate();
+        for (QLineEdit* result : {form->Edit3, form->Edit8}) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
+            result->setFocus();
+            QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), result->text());
+        }
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7744"));
     }
 
     void typedLettersBecomeCapitals()

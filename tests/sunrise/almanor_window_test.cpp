@@ -1,7 +1,11 @@
 // The Almanor window driven as a user would: typing, clicking, Tab, and the error box.
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,6 +26,13 @@ QStringList CoreRows(const sunrise::SunTableInput& input)
     return windowtest::ToQStringList(testsupport::CoreRows(input));
 }
 const sunrise::SunTableInput& kDefaults = testsupport::kDefaultTableInput;
+
+// What a screen reader was last told without the focus moving.
+QString LastAnnouncement(QWidget& window)
+{
+    auto* announcer = window.findChild<QWidget*>(QStringLiteral("formsAnnouncer"));
+    return announcer ? announcer->accessibleName() : QString();
+}
 }  // namespace
 
 class AlmanorWindowTest : public QObject {
@@ -138,6 +149,55 @@ private slots:
         QTest::keyClick(form->Edit5, Qt::Key_Enter);
         QCOMPARE(clicks.count(), 0);
         QCOMPARE(form->ListBox1->count(), 0);
+    }
+
+    // Ctrl+C, Ctrl+Insert and Copy in the list's context menu each copy every row as the
+    // list shows it, one per line, and a listener hears how many.
+    void theTableIsCopied_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Ctrl+C") << 0;
+        QTest::newRow("Ctrl+Insert") << 1;
+        QTest::newRow("context menu") << 2;
+    }
+    void theTableIsCopied()
+    {
+        QFETCH(int, way);
+        CapturedErrors errors;
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        form->ListBox1->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
+        if (way == 0) {
+            QTest::keyClick(form->ListBox1, Qt::Key_C, Qt::ControlModifier);
+        } else if (way == 1) {
+            QTest::keyClick(form->ListBox1, Qt::Key_Insert, Qt::ControlModifier);
+        } else {
+            QString offered;
+            QTimer::singleShot(0, [&offered] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                QAction* first = menu->actions().value(0);
+                offered = first->text();
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(first).center());
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), form->ListBox1->mapToGlobal(QPoint(20, 20)));
+            QApplication::sendEvent(form->ListBox1->viewport(), &event);
+            QCOMPARE(offered, QStringLiteral("&Copy"));
+        }
+        QCOMPARE(QGuiApplication::clipboard()->text(), CoreRows(kDefaults).join(u'\n') + u'\n');
+        QCOMPARE(LastAnnouncement(*form), QStringLiteral("32 rows copied"));
+        // The window's focus stays on the list (offscreen, no window is activated again after
+        // a popup, so the application's focus is not checked here).
+        QCOMPARE(form->focusWidget(), form->ListBox1);
+    }
+
+    void anEmptyTableLeavesTheClipboard()
+    {
+        form->ListBox1->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
+        QTest::keyClick(form->ListBox1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("earlier"));
+        QCOMPARE(LastAnnouncement(*form), QStringLiteral("no rows to copy"));
     }
 
     void theRealErrorBox()

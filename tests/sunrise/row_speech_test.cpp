@@ -10,6 +10,7 @@ namespace {
 
 using sunrise::SpokenRowText;
 using sunrise::SpokenTableSummary;
+using sunrise::SpokenRowsCopied;
 
 TEST(SpokenRowText, ReadsEachPartInWords)
 {
@@ -48,6 +49,13 @@ TEST(SpokenTableSummary, CountsTheRowsAndNamesTheirDates)
     EXPECT_EQ(SpokenTableSummary(rows.size(), rows.front(), rows.back()), "32 rows, February 15 to March 18");
     EXPECT_EQ(SpokenTableSummary(1, rows.front(), rows.front()), "1 row, February 15");
     EXPECT_EQ(SpokenTableSummary(0, "", ""), "no rows");
+}
+
+TEST(SpokenRowsCopied, CountsTheRows)
+{
+    EXPECT_EQ(SpokenRowsCopied(32), "32 rows copied");
+    EXPECT_EQ(SpokenRowsCopied(1), "1 row copied");
+    EXPECT_EQ(SpokenRowsCopied(0), "no rows to copy");
 }
 
 }  // namespace

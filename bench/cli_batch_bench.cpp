@@ -1,5 +1,5 @@
 // tirvane grid - over a million locator pairs against the core's own loop over the same
-// pairs: the whole program (reading, splitting, capitals, the window's Calculate, writing)
+// pairs (each the best of three runs): the whole program (reading, splitting, capitals, the window's Calculate, writing)
 // may take at most twice the core's time, in memory that does not grow with the input.
 //
 // usage: cli_batch_bench TIRVANE [PAIRS]
@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,30 +29,33 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using grid::GridField;
 
-// A spread of real locators: every field, square and subsquare, four or six characters.
-std::vector<std::pair<std::string, std::string>> MakePairs(std::size_t count)
-{
-    std::mt19937 random(20261216);
-    const auto locator = [&random] {
+// A spread of real locators: every field, square and subsquare, four or six characters;
+// the same sequence on every call.
+class PairSource {
+public:
+    std::pair<std::string, std::string> Next()
+    {
+        std::string first = Locator();
+        return {std::move(first), Locator()};
+    }
+
+private:
+    std::string Locator()
+    {
         std::string text;
-        text += static_cast<char>('A' + random() % 18);
-        text += static_cast<char>('A' + random() % 18);
-        text += static_cast<char>('0' + random() % 10);
-        text += static_cast<char>('0' + random() % 10);
-        if (random() % 4 != 0) {
-            text += static_cast<char>('A' + random() % 24);
-            text += static_cast<char>('A' + random() % 24);
+        text += static_cast<char>('A' + random_() % 18);
+        text += static_cast<char>('A' + random_() % 18);
+        text += static_cast<char>('0' + random_() % 10);
+        text += static_cast<char>('0' + random_() % 10);
+        if (random_() % 4 != 0) {
+            text += static_cast<char>('A' + random_() % 24);
+            text += static_cast<char>('A' + random_() % 24);
         }
         return text;
-    };
-    std::vector<std::pair<std::string, std::string>> pairs;
-    pairs.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        std::string first = locator();
-        pairs.emplace_back(std::move(first), locator());
     }
-    return pairs;
-}
+
+    std::mt19937 random_{20261216};
+};
 
 // The window's fields as the core needs them and nothing more: texts in an array.
 class ArrayFields : public grid::GridFields {
@@ -84,19 +88,23 @@ struct ProcessRun {
     int status;
 };
 
-// tirvane grid - with the pairs' file as standard input and its answers thrown away.
+// tirvane grid - with the pairs' file as standard input and its answers thrown away. Spawned,
+// not forked, so that its peak memory is its own and not this process's pairs.
 ProcessRun RunTirvane(const char* program, const std::string& input)
 {
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    char grid[] = "grid", dash[] = "-";
+    char* const args[] = {const_cast<char*>(program), grid, dash, nullptr};
     const auto start = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int in = open(input.c_str(), O_RDONLY);
-        const int out = open("/dev/null", O_WRONLY);
-        dup2(in, 0);
-        dup2(out, 1);
-        execl(program, program, "grid", "-", static_cast<char*>(nullptr));
-        _exit(127);
+    pid_t child = 0;
+    if (posix_spawn(&child, program, &files, nullptr, args, environ) != 0) {
+        posix_spawn_file_actions_destroy(&files);
+        return {0, 0, 127};
     }
+    posix_spawn_file_actions_destroy(&files);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
@@ -104,12 +112,15 @@ ProcessRun RunTirvane(const char* program, const std::string& input)
             WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
-std::string WritePairs(const std::vector<std::pair<std::string, std::string>>& pairs, std::size_t count)
+std::string WritePairs(std::size_t count)
 {
     const std::string path = "/tmp/tirvane_batch_" + std::to_string(getpid()) + "_" + std::to_string(count) + ".txt";
     std::ofstream file(path, std::ios::binary);
-    for (std::size_t i = 0; i < count; ++i)
-        file << pairs[i].first << ' ' << pairs[i].second << '\n';
+    PairSource source;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto [first, second] = source.Next();
+        file << first << ' ' << second << '\n';
+    }
     return path;
 }
 
@@ -122,16 +133,13 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::size_t count = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1000000;
-    const auto pairs = MakePairs(count);
-    const std::string all = WritePairs(pairs, count);
-    const std::string tenth = WritePairs(pairs, count / 10);
-
-    // The best of three of each, taken in turns, so a busy moment of the machine counts less.
-    double core = 1e30, program = 1e30;
+    // The program first, while this process is small: a spawned child's peak memory counts
+    // its parent's until it starts the program.
+    const std::string all = WritePairs(count);
+    const std::string tenth = WritePairs(count / 10);
+    double program = 1e30;
     long peak = 0, peakTenth = 0;
-    std::size_t checksum = 0;
-    for (int round = 0; round < 3; ++round) {
-        core = std::min(core, CoreLoopSeconds(pairs, checksum));
+    for (int round = 0; round < 3; ++round) {  // the best of three
         const ProcessRun run = RunTirvane(argv[1], all);
         if (run.status != 0) {
             std::fprintf(stderr, "tirvane grid - ended with status %d\n", run.status);
@@ -143,6 +151,17 @@ int main(int argc, char** argv)
     }
     std::remove(all.c_str());
     std::remove(tenth.c_str());
+
+    // Then the core's loop over the same pairs, held in memory.
+    std::vector<std::pair<std::string, std::string>> pairs;
+    pairs.reserve(count);
+    PairSource source;
+    for (std::size_t i = 0; i < count; ++i)
+        pairs.push_back(source.Next());
+    double core = 1e30;
+    std::size_t checksum = 0;
+    for (int round = 0; round < 3; ++round)
+        core = std::min(core, CoreLoopSeconds(pairs, checksum));
 
     const double ratio = program / core;
     std::printf("%zu locator pairs (checksum %zu)\n", count, checksum);

@@ -93,6 +93,8 @@ int main(int argc, char** argv)
 {
     UseBinaryStreams();
     std::ios::sync_with_stdio(false);
+    // The batch flushes its answers itself before it waits for input, not at every line.
+    std::cin.tie(nullptr);
     const int status = cli::RunTirvane(Arguments(argc, argv), std::cin, std::cout, std::cerr, LocaleSeparator());
     std::cout.flush();
     return std::cout ? status : cli::kExitError;

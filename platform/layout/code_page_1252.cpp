@@ -27,10 +27,21 @@ char ByteOf(char32_t codePoint)
     return '?';
 }
 
+bool IsAscii(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
 }  // namespace
 
+// Plain ASCII, the usual locator and number, is the same in both encodings.
 std::string CodePage1252FromUtf8(std::string_view utf8)
 {
+    if (IsAscii(utf8))
+        return std::string(utf8);
     std::string bytes;
     bytes.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();)
@@ -40,6 +51,8 @@ std::string CodePage1252FromUtf8(std::string_view utf8)
 
 std::string Utf8FromCodePage1252(std::string_view bytes)
 {
+    if (IsAscii(bytes))
+        return std::string(bytes);
     std::string utf8;
     utf8.reserve(bytes.size());
     for (const char c : bytes) {

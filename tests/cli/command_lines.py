@@ -167,6 +167,24 @@ def run_tirvane(args, stdin, env):
     return completed.stdout.decode("utf-8", "replace"), completed.stderr.decode("utf-8", "replace"), completed.returncode
 
 
+def conversation():
+    """A program that writes one pair and waits for its answer before the next: each answer
+    must come while standard input is still open."""
+    process = subprocess.Popen(RUNNER + ["grid", "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               env=ENVIRONMENT)
+    try:
+        answers = []
+        for pair in (b"EM13NA JO01UB\n", b"JO01UB JO01UB\n"):
+            process.stdin.write(pair)
+            process.stdin.flush()
+            answers.append(process.stdout.readline())
+        process.stdin.close()
+        process.wait(timeout=60)
+        return answers == [b"41 7744\n", b"270 0\n"] and process.returncode == 0
+    finally:
+        process.kill()
+
+
 def german_locale(work):
     """A de_DE.UTF-8 locale compiled into the work folder (LOCPATH), or None where the
     machine has no locale sources. Wine takes the language from the name alone."""
@@ -226,6 +244,18 @@ def main():
         else:
             passed += 1
             print(f"ok: {name}")
+    # Run under a time limit of its own: a batch that held its answers back would hang here.
+    import threading
+    result = []
+    talker = threading.Thread(target=lambda: result.append(conversation()), daemon=True)
+    talker.start()
+    talker.join(timeout=60)
+    if result == [True]:
+        passed += 1
+        print("ok: a batch answers each line before the next one is written")
+    else:
+        failed += 1
+        print("FAIL: a batch answers each line before the next one is written" + ("" if result else " (no answer)"))
     print(f"{passed} passed, {failed} failed" + (f", {skipped} skipped" if skipped else ""))
     return 1 if failed else 0
 

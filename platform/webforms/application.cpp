@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <cstddef>
+
+#include "controls.h"
 #include "glue.h"
 #include "platform/layout/decimal_symbol.h"
 
@@ -35,6 +38,12 @@ EMSCRIPTEN_KEEPALIVE void webforms_click(int handle)
 {
     if (webforms::Button* button = webforms::Button::WithHandle(handle); button && button->OnClick)
         button->OnClick();
+}
+
+EMSCRIPTEN_KEEPALIVE void webforms_list_copied(int handle, int rows)
+{
+    if (webforms::ListBox* list = webforms::ListBox::WithHandle(handle); list && list->OnCopied)
+        list->OnCopied(static_cast<std::size_t>(rows));
 }
 
 EMSCRIPTEN_KEEPALIVE void webforms_regional_settings_changed()

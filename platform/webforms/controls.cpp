@@ -31,27 +31,52 @@ void Edit::SetDescription(const std::string& description)
 }
 
 namespace {
-std::map<int, Button*>& ButtonsByHandle()
+
+// The controls of one kind that the browser's events reach, by their elements' handles.
+template <class Kind>
+std::map<int, Kind*>& ByHandle()
 {
-    static std::map<int, Button*> buttons;
-    return buttons;
+    static std::map<int, Kind*> controls;
+    return controls;
 }
+
+template <class Kind>
+Kind* FindByHandle(int handle)
+{
+    const auto found = ByHandle<Kind>().find(handle);
+    return found == ByHandle<Kind>().end() ? nullptr : found->second;
+}
+
 }  // namespace
 
 Button::Button(int handle) : Control(handle)
 {
-    ButtonsByHandle()[handle] = this;
+    ByHandle<Button>()[handle] = this;
 }
 
 Button::~Button()
 {
-    ButtonsByHandle().erase(Handle());
+    ByHandle<Button>().erase(Handle());
 }
 
 Button* Button::WithHandle(int handle)
 {
-    const auto found = ButtonsByHandle().find(handle);
-    return found == ButtonsByHandle().end() ? nullptr : found->second;
+    return FindByHandle<Button>(handle);
+}
+
+ListBox::ListBox(int handle) : Control(handle)
+{
+    ByHandle<ListBox>()[handle] = this;
+}
+
+ListBox::~ListBox()
+{
+    ByHandle<ListBox>().erase(Handle());
+}
+
+ListBox* ListBox::WithHandle(int handle)
+{
+    return FindByHandle<ListBox>(handle);
 }
 
 void ListBox::Clear()

@@ -2,6 +2,7 @@
 // The controls of a window in the browser: each is one element of the page, known by its
 // handle. Their texts are UTF-8.
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,15 +51,21 @@ public:
 };
 
 // An unsorted list of text lines, appended at the end; a screen reader hears each row by its
-// words.
+// words. Ctrl+C or Ctrl+Insert copies all its rows (the browser's side does it).
 class ListBox : public Control {
 public:
-    using Control::Control;
+    explicit ListBox(int handle);
+    ~ListBox() override;
     void Clear();
     void AppendLine(const std::string& line, const std::string& spoken = {});
     // Rows appended in between join the page at once, at the end.
     void BeginUpdate();
     void EndUpdate();
+
+    // Told how many rows were copied.
+    std::function<void(std::size_t rows)> OnCopied;
+    // The list whose element was copied from, if it is still there.
+    static ListBox* WithHandle(int handle);
 };
 
 // A main window: a frame with its caption, and the client area its controls are placed in,

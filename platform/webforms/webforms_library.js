@@ -122,6 +122,38 @@ mergeInto(LibraryManager.library, {
         list.wfSelect(Array.prototype.indexOf.call(rows(), row));
       });
     },
+    // Ctrl+C (Command+C on a Mac) or Ctrl+Insert in a list, or the browser's own Copy while it
+    // has the focus, copies every row as drawn, one per line; the program is told how many.
+    copyKeys: function (list, handle) {
+      var copied = function () {
+        var all = list.querySelectorAll('[role=option]'), text = '';
+        for (var i = 0; i < all.length; i++) text += all[i].textContent + '\n';
+        return { text: text, rows: all.length };
+      };
+      var told = function (rows) { Module['_webforms_list_copied'](handle, rows); };
+      list.addEventListener('copy', function (event) {
+        var table = copied();
+        if (table.rows > 0) {
+          event.clipboardData.setData('text/plain', table.text);
+          event.preventDefault();
+        }
+        told(table.rows);
+      });
+      list.addEventListener('keydown', function (event) {
+        var key = event.key.toLowerCase();
+        var copyKey = ((event.ctrlKey || event.metaKey) && key === 'c') || (event.ctrlKey && key === 'insert');
+        if (!copyKey || event.altKey || event.shiftKey) return;
+        event.preventDefault();
+        var table = copied();
+        if (table.rows === 0) { told(0); return; }
+        // The asynchronous Clipboard API where the page may write; else the copy command,
+        // answered above.
+        var byCommand = function () { document.execCommand('copy'); };
+        if (navigator.clipboard && navigator.clipboard.writeText)
+          navigator.clipboard.writeText(table.text).then(function () { told(table.rows); }, byCommand);
+        else byCommand();
+      });
+    },
   },
 
   webforms_window__deps: ['$WebForms'],
@@ -207,6 +239,7 @@ mergeInto(LibraryManager.library, {
     client.appendChild(element);
     var handle = WebForms.add(element);
     if (kind === 2) element.addEventListener('click', function () { Module['_webforms_click'](handle); });
+    if (kind === 3) WebForms.copyKeys(element, handle);
     return handle;
   },
 

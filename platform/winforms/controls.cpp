@@ -1,5 +1,8 @@
 #include "controls.h"
 
+#include <windowsx.h>
+
+#include <cstring>
 #include <string>
 
 #include "accessible.h"
@@ -206,8 +209,85 @@ void ListBox::ReportFocusedRow()
         NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT, static_cast<LONG>(caret) + 1);
 }
 
+namespace {
+
+constexpr UINT kCopyCommand = 1;
+constexpr WPARAM kCtrlC = 0x03;  // the character Ctrl+C types
+
+bool CopyKey(WPARAM key)
+{
+    const bool control = GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0;
+    return control && (key == 'C' || key == VK_INSERT);
+}
+
+// `text` as the clipboard's Unicode text, owned by `owner` until another program takes it.
+void PutOnClipboard(HWND owner, const std::wstring& text)
+{
+    if (!OpenClipboard(owner))
+        return;
+    EmptyClipboard();
+    const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        if (void* locked = GlobalLock(memory)) {
+            std::memcpy(locked, text.c_str(), bytes);
+            GlobalUnlock(memory);
+            if (!SetClipboardData(CF_UNICODETEXT, memory))
+                GlobalFree(memory);
+        } else {
+            GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
+}
+
+}  // namespace
+
+void ListBox::CopyRows()
+{
+    const int rows = Count();
+    if (rows > 0) {
+        std::wstring text;
+        for (int i = 0; i < rows; ++i)
+            text += Line(i) + L"\r\n";
+        PutOnClipboard(Handle(), text);
+    }
+    if (OnCopied)
+        OnCopied(static_cast<std::size_t>(rows));
+}
+
+void ListBox::ShowContextMenu(LPARAM where)
+{
+    POINT at{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
+    if (where == static_cast<LPARAM>(-1)) {  // from the keyboard (Shift+F10, the menu key)
+        RECT bounds{};
+        GetWindowRect(Handle(), &bounds);
+        at = {bounds.left + 8, bounds.top + 8};
+    }
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, kCopyCommand, L"&Copy\tCtrl+C");
+    const UINT chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, Handle(), nullptr));
+    DestroyMenu(menu);
+    if (chosen == kCopyCommand)
+        CopyRows();
+}
+
 bool ListBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
+    if (message == WM_KEYDOWN && CopyKey(wParam)) {
+        CopyRows();
+        result = 0;
+        return true;
+    }
+    if (message == WM_CHAR && wParam == kCtrlC) {
+        result = 0;  // not a row's first letter to look for
+        return true;
+    }
+    if (message == WM_CONTEXTMENU) {
+        ShowContextMenu(lParam);
+        result = 0;
+        return true;
+    }
     if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
         result = AnswerAccessibleObject(*this, wParam);
         return result != 0;

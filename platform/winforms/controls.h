@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -91,7 +92,8 @@ protected:
 };
 
 // An unsorted list of text lines. A screen reader hears each row in the words it was
-// appended with, and follows the current row as the keys move it.
+// appended with, and follows the current row as the keys move it. Ctrl+C, Ctrl+Insert or
+// Copy in its context menu copies all its rows, one per line.
 class ListBox : public Control {
 public:
     using Control::Control;
@@ -112,6 +114,11 @@ public:
     // The selection moved (the window passes on the list's notification).
     void SelectionChanged();
 
+    // Puts every row on the clipboard, one per line (an empty list leaves the clipboard as it
+    // was), then tells OnCopied how many.
+    void CopyRows();
+    std::function<void(std::size_t rows)> OnCopied;
+
 protected:
     const wchar_t* ClassName() const override { return L"LISTBOX"; }
     DWORD Style() const override;
@@ -120,6 +127,7 @@ protected:
 
 private:
     void ReportFocusedRow();
+    void ShowContextMenu(LPARAM where);
 
     std::vector<std::wstring> spoken_;
     bool drawing_ = true;

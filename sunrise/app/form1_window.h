@@ -3,12 +3,14 @@
 // announce (Win32, the browser): built from the shared description, "Calculate" wired to the
 // shared click. Qt's window is its own class, for Qt's signals and slots.
 
+#include <cstddef>
 #include <string>
 
 #include "form1_calculate.h"
 #include "form1_controls.h"
 #include "form1_description.h"
 #include "platform/layout/build_form.h"
+#include "sunrise/core/row_speech.h"
 
 namespace almanor {
 
@@ -20,6 +22,7 @@ public:
         static const auto description = DescribeForm1<Kit>();
         fields_ = layout::BuildForm(*this, *this, description);
         this->Button2->OnClick = [this] { Button2Click(); };
+        this->ListBox1->OnCopied = [this](std::size_t rows) { this->Announce(sunrise::SpokenRowsCopied(rows)); };
     }
 
     void Button2Click()

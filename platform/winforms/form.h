@@ -40,6 +40,8 @@ public:
 
     // Has a screen reader speak `utf8` once, without moving the focus.
     void Announce(const std::string& utf8) { announcer_.Say(utf8); }
+    // The label whose name is the last sentence announced.
+    HWND AnnouncementLabel() const { return announcer_.Handle(); }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -32,6 +32,39 @@ test('the default fields give the core\'s table, and a listener is told what it 
   await finish(visit);
 });
 
+describe('the table is copied, every row as drawn, one per line, and a listener hears how many', () => {
+  const ways = [
+    { name: 'Ctrl+C', keys: 'Control+KeyC' },
+    { name: 'Ctrl+Insert', keys: 'Control+Insert' },
+  ];
+  for (const way of ways) {
+    test(way.name, async () => {
+      const visit = await openProgram(site, 'almanor');
+      const { page, context } = visit;
+      await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.base });
+      await calculate(page);
+      await page.evaluate(() => navigator.clipboard.writeText('earlier'));
+      await control(page, 'ListBox1').focus();
+      await page.keyboard.press(way.keys);
+      await page.waitForFunction(() => document.querySelector('[role=status]').textContent === '32 rows copied');
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), coreRows().join('\n') + '\n');
+      assert.equal(await focusedName(page), 'ListBox1');
+      await finish(visit);
+    });
+  }
+  test('an empty table leaves the clipboard', async () => {
+    const visit = await openProgram(site, 'almanor');
+    const { page, context } = visit;
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.base });
+    await page.evaluate(() => navigator.clipboard.writeText('earlier'));
+    await control(page, 'ListBox1').focus();
+    await page.keyboard.press('Control+KeyC');
+    assert.equal(await announced(page), 'no rows to copy');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'earlier');
+    await finish(visit);
+  });
+});
+
 describe('each error shows the box and keeps the state', () => {
   const cases = [
     { name: 'not a coordinate', typed: { Edit2: 'abc' }, text: "'abc' is not a valid floating point value.", rows: 32, edit3: '77' },

@@ -18,6 +18,21 @@ async function results(page) {
   return { bearing: await value(page, 'Edit3'), distance: await value(page, 'Edit8') };
 }
 
+test('the results copy as any field\'s text does: select it, Ctrl+C', async () => {
+  const visit = await openProgram(site, 'loxbear');
+  const { page, context } = visit;
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.base });
+  await calculate(page);
+  for (const [name, shown] of [['Edit3', '41'], ['Edit8', '7744']]) {
+    await page.evaluate(() => navigator.clipboard.writeText('earlier'));
+    await control(page, name).focus();
+    await page.keyboard.press('Control+KeyA');
+    await page.keyboard.press('Control+KeyC');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), shown);
+  }
+  await finish(visit);
+});
+
 // The hidden fields that carry the two locators' coordinates as text.
 async function hidden(page) {
   return Promise.all(['Edit5', 'Edit6', 'Edit1', 'Edit2'].map((name) => value(page, name)));

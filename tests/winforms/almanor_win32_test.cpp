@@ -20,6 +20,9 @@ namespace {
 using testsupport::CoreRows;
 using testsupport::kDefaultTableInput;
 using win32test::Click;
+using win32test::ClipboardText;
+using win32test::PressWithControl;
+using win32test::SetClipboardText;
 using win32test::LinesOf;
 using win32test::SetTextOf;
 using win32test::TextOf;
@@ -127,6 +130,64 @@ TEST_F(AlmanorWin32, MovedToAMonitorAtOneAndAHalfTimesTheDensity)
         const RECT bounds = win32test::BoundsInForm(label);
         EXPECT_GE(bounds.right - bounds.left, win32test::FontOf(label).textWidth) << TextOf(label);
     }
+}
+
+namespace {
+
+// Chooses "Copy" in the next popup menu by its underlined letter, as a user would.
+void CALLBACK ChooseCopyInMenu(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    if (HWND menu = FindWindowW(L"#32768", nullptr); menu && IsWindowVisible(menu)) {
+        KillTimer(nullptr, timer);
+        PostMessageW(menu, WM_CHAR, L'c', 1);
+    }
+}
+
+std::string Announced(const TForm1& form)
+{
+    wchar_t text[256] = {};
+    GetWindowTextW(form.AnnouncementLabel(), text, 256);
+    return winforms::Utf8FromWide(text);
+}
+
+}  // namespace
+
+// Ctrl+C, Ctrl+Insert and Copy in the list's context menu each copy every row as the list
+// shows it, one per line, and a listener hears how many.
+TEST_F(AlmanorWin32, TheTableIsCopied)
+{
+    Click(form->Button2);
+    std::wstring table;
+    for (const std::string& row : CoreRows(kDefaultTableInput))
+        table += winforms::WideFromUtf8(row) + L"\r\n";
+    SetFocus(form->ListBox1->Handle());
+    const auto ways = {
+        std::pair<const char*, void (*)()>{"Ctrl+C", [] { PressWithControl('C', 0x03); }},
+        {"Ctrl+Insert", [] { PressWithControl(VK_INSERT); }},
+        {"context menu", [] {
+             SetTimer(nullptr, 0, 10, ChooseCopyInMenu);
+             SendMessageW(GetFocus(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(GetFocus()), MAKELPARAM(40, 200));
+         }},
+    };
+    for (const auto& [way, press] : ways) {
+        SetClipboardText(L"earlier");
+        SetWindowTextW(form->AnnouncementLabel(), L"");
+        press();
+        EXPECT_EQ(ClipboardText(), table) << way;
+        EXPECT_EQ(Announced(*form), "32 rows copied") << way;
+        EXPECT_EQ(GetFocus(), form->ListBox1->Handle()) << way;
+    }
+    // Ctrl+C looked for no row beginning with its control character: the current row stays.
+    EXPECT_EQ(SendMessageW(form->ListBox1->Handle(), LB_GETCURSEL, 0, 0), LB_ERR);
+}
+
+TEST_F(AlmanorWin32, AnEmptyTableLeavesTheClipboard)
+{
+    SetFocus(form->ListBox1->Handle());
+    SetClipboardText(L"earlier");
+    PressWithControl('C', 0x03);
+    EXPECT_EQ(ClipboardText(), L"earlier");
+    EXPECT_EQ(Announced(*form), "no rows to copy");
 }
 
 TEST_F(AlmanorWin32, PolarStopIsQuiet)

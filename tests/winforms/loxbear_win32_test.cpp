@@ -55,6 +55,20 @@ TEST_F(LoxbearWin32, CalculateWithTheDefaults)
     EXPECT_EQ(Hidden(), (std::vector<std::string>{"33.020", "96.875", "51.060", "-1.708"}));
 }
 
+// The results copy as any field's text does: select it, Ctrl+C.
+TEST_F(LoxbearWin32, TheResultsCopy)
+{
+    Click(form->Button1);
+    for (const winforms::Edit* result : {form->Edit3, form->Edit8}) {
+        win32test::SetClipboardText(L"earlier");
+        SetFocus(result->Handle());
+        SendMessageW(result->Handle(), EM_SETSEL, 0, -1);
+        win32test::PressWithControl('C', 0x03);
+        EXPECT_EQ(win32test::ClipboardText(), result->Text());
+    }
+    EXPECT_EQ(win32test::ClipboardText(), L"7744");
+}
+
 TEST_F(LoxbearWin32, TypedLettersBecomeCapitals)
 {
     SetTextOf(form->Edit4, "");

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -86,6 +87,46 @@ inline void PressKey(WORD virtualKey, wchar_t character = 0)
         PostMessageW(focus, WM_CHAR, character, down);
     PostMessageW(focus, WM_KEYUP, virtualKey, down | (static_cast<LPARAM>(3) << 30));
     App().ProcessMessages();
+}
+
+// The clipboard's Unicode text, and putting one there.
+inline std::wstring ClipboardText()
+{
+    std::wstring text;
+    if (!OpenClipboard(nullptr))
+        return L"(clipboard not opened)";
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = locked;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+inline void SetClipboardText(const std::wstring& text)
+{
+    if (!OpenClipboard(nullptr))
+        return;
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    std::memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
+// A key pressed while Ctrl is held, as the thread's key state tells it.
+inline void PressWithControl(WORD key, wchar_t character = 0)
+{
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    PressKey(key, character);
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
 }
 
 // Types `text` into the focused control, one character message per letter.

@@ -7,7 +7,8 @@
 
 TRANSCRIPT is the output of orca_says.sh: "== step ..." lines, each followed by the
 utterances of that step as "   > text" lines. WALK names the expectations: almanor and
-loxbear (the built-in walks), keys (undo and Enter in Loxbear), web-almanor and
+loxbear (the built-in walks), keys (undo and Enter in Loxbear), copy (Almanor's table
+copied with Ctrl+C), web-almanor and
 web-loxbear (the pages in Chromium). Every expected utterance must be said in its step,
 each field's value exactly once there, and no value cut short. Exit status 0 when all
 hold, 1 otherwise (with what was missing). --steps prints the keys of a walk that has its
@@ -52,6 +53,11 @@ EXPECTED = {
         ("to Calculate, press", ["=notification 1st Grid too long, no new bearing and distance."]),
         ("Tab to 1st Grid", ["too long! selected."]),
     ],
+    "copy": [
+        ("space", ["=notification 32 rows, February 15 to March 18."]),
+        ("Tab*4 (4/4)", ["=" + ROW_1]),
+        ("ctrl+c", ["=notification 32 rows copied."]),
+    ],
     "keys": [
         ("Tab:", ["=EM13NA selected."]),
         ("KP_Enter", ["EM13NA selected."]),  # after typing "jo" and Ctrl+Z: the text is back
@@ -67,6 +73,7 @@ EXPECTED["web-almanor"] = [
     ("space", ["=32 rows, February 15 to March 18"]),
     ("Tab Tab Tab Tab", ["Sunrise and sunset table List with 32 items", "=" + ROW_1]),
     ("Down", [ROW_2]),
+    ("ctrl+c", ["=32 rows copied"]),
     ("shift+Tab*3 (3/3)", ["=Year entry 2002 selected."]),
     ("shift+Tab", ["Calculate push button."]),
     ("Return", ["alert Sunrise/Sunset.", "Sunrise/Sunset 'x' is not a valid integer value.", "OK push button."]),
@@ -84,7 +91,8 @@ EXPECTED["web-loxbear"] = [
 # The keys of the walks that are not built into orca_says.sh.
 STEPS = {
     "keys": ["Tab", "type:jo", "ctrl+z", "KP_Enter", "shift+Tab", "Return"],
-    "web-almanor": ["sleep:8", "Tab", "Tab*4", "space", "Tab Tab Tab Tab", "Down", "shift+Tab*3", "type:x",
+    "copy": ["Tab*4", "space", "Tab*4", "ctrl+c"],
+    "web-almanor": ["sleep:8", "Tab", "Tab*4", "space", "Tab Tab Tab Tab", "Down", "ctrl+c", "shift+Tab*3", "type:x",
                     "shift+Tab", "Return", "Escape"],
     "web-loxbear": ["sleep:8", "Tab", "Tab*2", "shift+Tab*2", "space", "Tab*4"],
 }

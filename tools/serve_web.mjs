@@ -2,8 +2,9 @@
 // pages and for the page tests: node tools/serve_web.mjs FOLDER [PORT]. Port 0 takes a free
 // one; the address is printed on the first line.
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
-import { extname, join, normalize, resolve, sep } from 'node:path';
+import { readFile, realpath } from 'node:fs/promises';
+import { extname, join, resolve, sep } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -15,34 +16,61 @@ const types = {
   '.png': 'image/png',
 };
 
-export function serveSite(folder, port = 0, host = '127.0.0.1') {
-  const root = resolve(folder);
+// The headers every answer carries, as a host serving the site should send them.
+const headers = {
+  'X-Content-Type-Options': 'nosniff',
+  'Content-Security-Policy': "frame-ancestors 'none'",
+};
+
+// The file a request's path names inside `root`, or null: an address that does not decode,
+// a path that leaves the folder (also through a link) or a kind of file a static site does
+// not have.
+async function fileOf(root, url) {
+  let path;
+  try {
+    path = decodeURIComponent(new URL(url, 'http://localhost').pathname);
+  } catch {
+    return { status: 400 };
+  }
+  if (path.includes('\0')) return { status: 400 };
+  const named = resolve(join(root, path.endsWith('/') ? path + 'index.html' : path));
+  if (!(extname(named) in types)) return { status: 404 };
+  let file;
+  try {
+    file = await realpath(named);
+  } catch {
+    return { status: 404 };
+  }
+  if (!file.startsWith(root + sep)) return { status: 404 };
+  return { status: 200, file };
+}
+
+export async function serveSite(folder, port = 0, host = '127.0.0.1') {
+  const root = await realpath(resolve(folder));
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
-    // Only files inside the folder, and only what a static site has.
-    if ((file !== root && !file.startsWith(root + sep)) || !(extname(file) in types) ||
-        (request.method !== 'GET' && request.method !== 'HEAD')) {
-      response.writeHead(404).end();
-      return;
-    }
     try {
-      const body = await readFile(file);
-      response.writeHead(200, {
-        'Content-Type': types[extname(file)],
-        'Cache-Control': 'no-cache',
-        'X-Content-Type-Options': 'nosniff',
-        'Content-Security-Policy': "frame-ancestors 'none'",
-      });
+      if (request.method !== 'GET' && request.method !== 'HEAD') {
+        response.writeHead(405, { ...headers, Allow: 'GET, HEAD' }).end();
+        return;
+      }
+      const found = await fileOf(root, request.url);
+      if (found.status !== 200) {
+        response.writeHead(found.status, headers).end();
+        return;
+      }
+      const body = await readFile(found.file);
+      response.writeHead(200, { ...headers, 'Content-Type': types[extname(found.file)], 'Cache-Control': 'no-cache' });
       response.end(request.method === 'HEAD' ? undefined : body);
     } catch {
-      response.writeHead(404).end();
+      // A file that went away or could not be read; the server goes on.
+      if (!response.headersSent) response.writeHead(500, headers);
+      response.end();
     }
   });
   return new Promise((ready) => server.listen(port, host, () => ready(server)));
 }
 
-if (import.meta.url === `file://${process.argv[1]}`) {
+if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
   const [folder, port = '8080'] = process.argv.slice(2);
   const server = await serveSite(folder, Number(port));
   console.log(`http://127.0.0.1:${server.address().port}/`);

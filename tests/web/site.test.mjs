@@ -38,6 +38,14 @@ test('every page forbids scripts from elsewhere, inline scripts and requests to 
     assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|https?:|\*/, file);
     assert.doesNotMatch(html, /<script>|<script [^>]*>[^<]|style=/, file);
   }
+  // A static host is told the same policy, with framing forbidden, nosniff and the type of
+  // WebAssembly, by the site's _headers file.
+  const pagePolicy = (await readFile(join(siteDir, 'almanor.html'), 'utf8'))
+    .match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1];
+  const hostHeaders = await readFile(join(siteDir, '_headers'), 'utf8');
+  assert.ok(hostHeaders.includes(`/*\n  Content-Security-Policy: ${pagePolicy}; frame-ancestors 'none'\n`));
+  assert.match(hostHeaders, /\n  X-Content-Type-Options: nosniff\n/);
+  assert.match(hostHeaders, /\n\/\*\.wasm\n  Content-Type: application\/wasm\n/);
   // The policy holds while a program runs: nothing refused, nothing elsewhere asked for.
   const visit = await openProgram(site, 'almanor');
   const refused = [];

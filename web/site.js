@@ -1,24 +1,60 @@
 // Every page of the site: the service worker keeps the whole site at hand, so that it also
-// opens without a network after the first visit; a program's page tells a browser that
-// cannot run it so, instead of staying blank.
+// opens without a network after the first visit. A program's page never stays blank: a
+// browser that cannot run the program, or a start that fails (a download, the content
+// policy, an error while the program starts), shows a note saying so and what is needed.
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('service_worker.js').catch(function () {
     // Without it the pages still work while online.
   });
 }
 
-// The programs are WebAssembly with its exception handling: a module of one empty "try".
-function canRunThePrograms() {
+(function () {
+  if (!document.body.classList.contains('program')) return;
+  var needs = 'Chrome or Edge 97, Firefox 102, Safari 16 or newer, with JavaScript and WebAssembly turned on';
+  var windowIsUp = function () { return document.querySelector('main.window') !== null; };
+
+  var note = function (text) {
+    if (windowIsUp() || document.querySelector('.cannot-run')) return;
+    var paragraph = document.createElement('p');
+    paragraph.className = 'cannot-run';
+    paragraph.setAttribute('role', 'alert');
+    paragraph.textContent = text;
+    document.body.appendChild(paragraph);
+  };
+  var failedToStart = function (what) {
+    note(document.title + ' could not start (' + what + '). Reload the page to try again; it needs ' + needs + '.');
+  };
+
+  // A script or the program that does not load (captured: a load error does not bubble), or
+  // an error thrown while the program starts.
+  window.addEventListener('error', function (event) {
+    var target = event.target;
+    if (target && target.nodeType === 1) {  // a file that did not load: only a script counts
+      if (target.tagName === 'SCRIPT') failedToStart(target.getAttribute('src') + ' did not load');
+      return;
+    }
+    failedToStart(event.message || 'an error');
+  }, true);
+  window.addEventListener('unhandledrejection', function (event) {
+    var reason = event.reason;
+    failedToStart(reason && reason.message ? reason.message : String(reason));
+  });
+  document.addEventListener('securitypolicyviolation', function (event) {
+    failedToStart('the page\'s content policy refused ' + event.violatedDirective);
+  });
+
+  // The programs are WebAssembly with its exception handling: a module of one empty "try",
+  // compiled and instantiated as the program will be, under this page's content policy.
   var tryBlock = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0,
     10, 7, 1, 5, 0, 6, 64, 11, 11]);
-  return typeof WebAssembly === 'object' && WebAssembly.validate(tryBlock);
-}
-
-if (document.body.classList.contains('program') && !canRunThePrograms()) {
-  var note = document.createElement('p');
-  note.className = 'cannot-run';
-  note.setAttribute('role', 'alert');
-  note.textContent = document.title + ' cannot run in this browser: it needs WebAssembly with exception ' +
-    'handling (Chrome or Edge 95, Firefox 100, Safari 15.2 or newer).';
-  document.body.appendChild(note);
-}
+  var cannotRun = function () {
+    note(document.title + ' cannot run in this browser: it needs WebAssembly with exception handling, ' +
+      'allowed by the page\'s content policy (' + needs + ').');
+  };
+  try {
+    if (typeof WebAssembly !== 'object') cannotRun();
+    else WebAssembly.instantiate(tryBlock).then(function () {}, cannotRun);
+  } catch (e) {
+    cannotRun();
+  }
+})();

@@ -6,6 +6,7 @@ mergeInto(LibraryManager.library, {
   $WebForms: {
     elements: [],
     liveRegion: null,
+    boxOpen: false,  // an error box is up: nothing behind it is pressed
     nextId: 0,
 
     add: function (element) {
@@ -238,7 +239,7 @@ mergeInto(LibraryManager.library, {
     element.hidden = !visible;
     client.appendChild(element);
     var handle = WebForms.add(element);
-    if (kind === 2) element.addEventListener('click', function () { Module['_webforms_click'](handle); });
+    if (kind === 2) element.addEventListener('click', function () { if (!WebForms.boxOpen) Module['_webforms_click'](handle); });
     if (kind === 3) WebForms.copyKeys(element, handle);
     return handle;
   },
@@ -322,13 +323,15 @@ mergeInto(LibraryManager.library, {
   },
 
   // The modal error box: the caption, a stop sign, the message, one OK button; Enter, Space
-  // or Escape close it, and the focus goes back where it was. It is kept modal by a cover
-  // over the page and by keeping the focus on OK, not by the browser's modal dialog: that
-  // takes the page out of the accessibility tree while the box is open, and Orca then
+  // or Escape close it, and the focus goes back where it was. Everything else on the page is
+  // inert while it is open (no pointer, touch, focus, browse mode or assistive action
+  // reaches it), under a cover, with the focus kept on OK; not the browser's modal dialog:
+  // that takes the page out of the accessibility tree while the box is open, and Orca then
   // says nothing when the focus moves into the box or back out of it.
   webforms_error_box__deps: ['$WebForms'],
   webforms_error_box: function (caption, text) {
     var returnTo = document.activeElement;
+    var behind = Array.prototype.filter.call(document.body.children, function (element) { return !element.inert; });
     var cover = document.createElement('div');
     cover.className = 'modal-cover';
     var box = document.createElement('dialog');
@@ -365,6 +368,8 @@ mergeInto(LibraryManager.library, {
       // leaves it a moment later: a screen reader that is told of the move only after the
       // box has gone (Orca) would otherwise say nothing of the control the focus is on.
       box.classList.add('closing');
+      behind.forEach(function (element) { element.inert = false; });
+      WebForms.boxOpen = false;
       cover.remove();
       if (returnTo && returnTo.isConnected && returnTo !== document.body) returnTo.focus();
       else ok.blur();
@@ -382,17 +387,25 @@ mergeInto(LibraryManager.library, {
         if (!box.classList.contains('closing') && !box.contains(document.activeElement)) ok.focus();
       });
     });
+    behind.forEach(function (element) { element.inert = true; });
+    WebForms.boxOpen = true;
     document.body.appendChild(cover);
     document.body.appendChild(box);
     box.show();
     ok.focus();
   },
 
-  // The first character of the decimal symbol of the browser's language, as a UTF-16 code.
+  // The decimal symbol of the browser's language, its first character as a UTF-16 code; of its default language when that is not a
+  // language tag (WebKitGTK under a C locale says "C"); 0 (read as ".") when neither answers.
   webforms_decimal_symbol: function () {
-    var parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-    for (var i = 0; i < parts.length; i++)
-      if (parts[i].type === 'decimal') return parts[i].value.charCodeAt(0);
+    var symbolOf = function (language) {
+      var parts = new Intl.NumberFormat(language).formatToParts(1.5);
+      for (var i = 0; i < parts.length; i++)
+        if (parts[i].type === 'decimal') return parts[i].value.charCodeAt(0);
+      return 0;
+    };
+    try { return symbolOf(navigator.language); } catch (e) { /* not a language tag */ }
+    try { return symbolOf(undefined); } catch (e) { /* no default either */ }
     return 0;
   },
 

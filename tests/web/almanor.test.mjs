@@ -183,9 +183,22 @@ test('a screen reader gets the names, the descriptions, the rows in words and th
   // The error box is an alert dialog named by its caption, its message the description.
   await typeInto(page, 'Edit9', 'soon');
   await calculate(page);
-  const dialog = (await accessibilityTree(page)).find((node) => node.role === 'alertdialog');
+  const withBox = await accessibilityTree(page);
+  const dialog = withBox.find((node) => node.role === 'alertdialog');
   assert.equal(dialog.name, 'Sunrise/Sunset');
   assert.equal(dialog.description, "'soon' is not a valid integer value.");
   assert.ok(dialog.modal);
+  // Nothing behind the box is left for a screen reader's browse mode or an action: no field,
+  // no button but OK, no list, no row.
+  assert.deepEqual(withBox.filter((node) => ['textbox', 'button', 'listbox', 'option'].includes(node.role))
+    .map((node) => `${node.role} ${node.name}`), ['button OK']);
+  // A click that reaches Calculate anyway (an assistive action, a script) opens no second box.
+  await control(page, 'Button2').dispatchEvent('click');
+  assert.equal(await page.locator('dialog[open]:not(.closing)').count(), 1);
+  await page.keyboard.press('Enter');
+  assert.equal(await focusedName(page), 'Button2');
+  const afterBox = await accessibilityTree(page);
+  assert.ok(afterBox.some((node) => node.role === 'button' && node.name === 'Calculate'));
+  assert.equal(afterBox.filter((node) => node.role === 'textbox').length, 7);
   await finish(visit);
 });

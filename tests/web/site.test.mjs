@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { test } from 'node:test';
+import { describe, test } from 'node:test';
 import { control, finish, openProgram, rows, siteDir, useSite } from './support.mjs';
 
 const site = useSite();
@@ -58,17 +58,56 @@ test('every page forbids scripts from elsewhere, inline scripts and requests to 
   await finish(visit);
 });
 
-test('a browser that cannot run the programs says so instead of a blank page', async () => {
-  const context = await site.browser.newContext({ serviceWorkers: 'block' });
-  const page = await context.newPage();
-  await page.addInitScript(() => { WebAssembly.validate = () => false; });
-  await page.goto(site.base + 'loxbear.html');
-  assert.match(await page.locator('[role=alert]').textContent(), /^Loxbear cannot run in this browser/);
-  await context.close();
-  // A browser that can: no such note.
-  const visit = await openProgram(site, 'almanor');
-  assert.equal(await visit.page.locator('.cannot-run').count(), 0);
-  await finish(visit);
+describe('a page that cannot start says so and what it needs, instead of staying blank', () => {
+  // Each way a start can fail, made in the page before it loads.
+  const cases = [
+    { why: 'a browser without WebAssembly exception handling', program: 'loxbear', note: /^Loxbear cannot run in this browser: .*Safari 16/,
+      prepare: (page) => page.addInitScript(() => {
+        WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError('no exception handling'));
+      }) },
+    { why: 'a content policy the engine refuses WebAssembly under', program: 'almanor', note: /^Almanor cannot run in this browser/,
+      prepare: (page) => page.route('**/almanor.html', async (route) => {
+        const response = await route.fetch();
+        const body = (await response.text()).replace(" 'wasm-unsafe-eval'", '');
+        await route.fulfill({ response, body });
+      }) },
+    { why: 'a failed download of the program', program: 'almanor', note: /^Almanor could not start \(.*\)\. Reload the page/,
+      prepare: (page) => page.route('**/almanor.wasm', (route) => route.abort()) },
+    { why: 'the glue that does not load', program: 'almanor', note: /^Almanor could not start \(almanor\.js did not load\)/,
+      prepare: (page) => page.route('**/almanor.js', (route) => route.fulfill({ status: 404 })) },
+    { why: 'an error while the program starts', program: 'loxbear', note: /^Loxbear could not start \(.*broken glue.*\)/,
+      prepare: (page) => page.route('**/loxbear.js', (route) => route.fulfill({
+        contentType: 'text/javascript', body: 'throw new Error("broken glue");' })) },
+  ];
+  for (const c of cases) {
+    test(c.why, async () => {
+      const context = await site.browser.newContext({ serviceWorkers: 'block' });
+      const page = await context.newPage();
+      await c.prepare(page);
+      await page.goto(site.base + c.program + '.html');
+      const note = page.locator('.cannot-run[role=alert]');
+      await note.waitFor();
+      assert.match(await note.textContent(), c.note);
+      assert.equal(await note.count(), 1);
+      await context.close();
+    });
+  }
+  test('a browser that can run them shows no note', async () => {
+    const visit = await openProgram(site, 'almanor');
+    assert.equal(await visit.page.locator('.cannot-run').count(), 0);
+    await finish(visit);
+  });
+  test('a browser language that is no language tag ("C", as WebKitGTK under C.UTF-8) reads as "."', async () => {
+    const visit = await openProgram(site, 'almanor', {}, (page) => page.addInitScript(() => {
+      Object.defineProperty(Navigator.prototype, 'language', { get: () => 'C' });
+    }));
+    const { page } = visit;
+    assert.equal(await page.evaluate(() => navigator.language), 'C');
+    await control(page, 'Button2').click();
+    assert.equal((await rows(page)).length, 32);
+    assert.equal(await page.locator('.cannot-run').count(), 0);
+    await finish(visit);
+  });
 });
 
 test('after the first visit both programs open and calculate with the network off', async () => {

@@ -19,11 +19,12 @@ export function useSite() {
   return site;
 }
 
-// Opens a program's page in a fresh context and waits for its window. `visit.foreign` lists
+// Opens a program's page in a fresh context (after `prepare(page)`) and waits for its window. `visit.foreign` lists
 // every request to another origin, `visit.problems` every script error and refused content.
-export async function openProgram(site, program, contextOptions = {}) {
+export async function openProgram(site, program, contextOptions = {}, prepare = async () => {}) {
   const context = await site.browser.newContext({ viewport: { width: 800, height: 600 }, ...contextOptions });
   const page = await context.newPage();
+  await prepare(page);
   const visit = { context, page, foreign: [], problems: [] };
   const origin = new URL(site.base).origin;
   context.on('request', (request) => {

@@ -71,15 +71,34 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
         document.execCommand('insertText', false, upper);
       });
-      // What arrives otherwise (an input method's composition) is capitalised afterwards.
-      input.addEventListener('input', function (event) {
-        if (event.isComposing) return;
-        var upper = WebForms.capitals(input.value);
-        if (upper === input.value) return;
-        var start = input.selectionStart, end = input.selectionEnd;
-        input.value = upper;
-        input.setSelectionRange(start, end);
+      // An input method's composition (Android keyboards send every letter so) is final when
+      // it ends: the committed text is replaced by its capitals through the same editing, so
+      // undo and redo keep working.
+      input.addEventListener('compositionend', function (event) {
+        var committed = event.data || '';
+        setTimeout(function () {
+          var end = input.selectionEnd, start = end - committed.length;
+          var upper = WebForms.capitals(committed);
+          if (upper === committed || start < 0 || input.value.slice(start, end) !== committed) {
+            WebForms.capitaliseValue(input);
+            return;
+          }
+          input.setSelectionRange(start, end);
+          if (!document.execCommand('insertText', false, upper)) WebForms.capitaliseValue(input);
+        });
       });
+      // What arrives otherwise is capitalised afterwards.
+      input.addEventListener('input', function (event) {
+        if (!event.isComposing) WebForms.capitaliseValue(input);
+      });
+    },
+    // The whole text as capitals, the cursor where it was.
+    capitaliseValue: function (input) {
+      var upper = WebForms.capitals(input.value);
+      if (upper === input.value) return;
+      var start = input.selectionStart, end = input.selectionEnd;
+      input.value = upper;
+      input.setSelectionRange(start, end);
     },
     // A list box: one row current (and selected), moved by the arrow keys, Home, End and the
     // page keys, or by a click; a screen reader hears the current row by its words.

@@ -33,6 +33,39 @@ test('the results copy as any field\'s text does: select it, Ctrl+C', async () =
   await finish(visit);
 });
 
+// An Android keyboard delivers each letter inside an input method's composition, committed
+// at its end (Chrome's DevTools compose the same way): the fields end as capitals, and the
+// answer is the capitals' answer.
+test('letters composed by an input method end as capitals and give the capitals\' answer', async () => {
+  const visit = await openProgram(site, 'loxbear');
+  const { page, context } = visit;
+  const cdp = await context.newCDPSession(page);
+  const compose = async (name, text) => {
+    await control(page, name).focus();
+    await page.keyboard.press('Control+KeyA');
+    for (let i = 1; i <= text.length; i++) {
+      await cdp.send('Input.imeSetComposition', { text: text.slice(0, i), selectionStart: i, selectionEnd: i });
+    }
+    await cdp.send('Input.insertText', { text });
+  };
+  await compose('Edit4', 'io91wm');
+  await page.waitForFunction(() => document.querySelector('[data-name=Edit4]').value === 'IO91WM');
+  await calculate(page);
+  assert.deepEqual(await results(page), { bearing: '111', distance: '137' });
+  await compose('Edit7', 'io91wm');
+  await compose('Edit4', 'em13na');
+  await page.waitForFunction(() => document.querySelector('[data-name=Edit4]').value === 'EM13NA');
+  assert.equal(await value(page, 'Edit7'), 'IO91WM');
+  await calculate(page);
+  assert.deepEqual(await results(page), { bearing: '42', distance: '7608' });
+  // Undo goes back through the edits, and never leaves small letters for Calculate to read.
+  await control(page, 'Edit4').focus();
+  await page.keyboard.press('Control+KeyZ');
+  const undone = await value(page, 'Edit4');
+  assert.equal(undone, undone.toUpperCase());
+  await finish(visit);
+});
+
 // The hidden fields that carry the two locators' coordinates as text.
 async function hidden(page) {
   return Promise.all(['Edit5', 'Edit6', 'Edit1', 'Edit2'].map((name) => value(page, name)));

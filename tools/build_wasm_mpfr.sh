@@ -2,14 +2,16 @@
 # GNU MPFR and GMP built as static WebAssembly libraries with Debian's emscripten, from
 # Debian's own source packages: the extended arithmetic of the web build runs on them, as
 # on ARM. Usage: tools/build_wasm_mpfr.sh PREFIX (the libraries and headers go there;
-# nothing is done when PREFIX already holds them). Needs deb-src in the apt sources.
+# nothing is done when PREFIX already holds them, and PREFIX appears only once it is whole).
+# Needs deb-src in the apt sources.
 set -euo pipefail
-prefix=$1
-[ -f "$prefix/lib/libmpfr.a" ] && [ -f "$prefix/lib/libgmp.a" ] && exit 0
+final=$1
+[ -f "$final/lib/libmpfr.a" ] && [ -f "$final/lib/libgmp.a" ] && exit 0
 sources=$(mktemp -d)
-trap 'rm -rf "$sources"' EXIT
-mkdir -p "$prefix"
-prefix=$(cd "$prefix" && pwd)
+mkdir -p "$(dirname "$final")"
+final=$(cd "$(dirname "$final")" && pwd)/$(basename "$final")
+prefix=$(mktemp -d "$final.partial.XXXXXX")
+trap 'rm -rf "$sources" "$prefix"' EXIT
 cd "$sources"
 apt-get source -q gmp mpfr4 >/dev/null
 # emcc's optimiser finds its node modules there.
@@ -30,4 +32,6 @@ emconfigure ./configure --host=wasm32-unknown-emscripten --disable-shared --enab
     --with-gmp="$prefix" --prefix="$prefix" CFLAGS="-O2" >/dev/null
 emmake make -j "$jobs" >/dev/null
 emmake make install >/dev/null
-echo "MPFR and GMP for WebAssembly in $prefix"
+rm -rf "$final"
+mv "$prefix" "$final"
+echo "MPFR and GMP for WebAssembly in $final"

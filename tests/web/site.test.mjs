@@ -1,9 +1,11 @@
 // The site as a whole in headless Chromium: the start page, use without a network after the
 // first visit, what the pages may load, and a phone's narrow screen.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
+import { serveSite } from '../../tools/serve_web.mjs';
 import { control, finish, openProgram, rows, siteDir, useSite } from './support.mjs';
 
 const site = useSite();
@@ -108,6 +110,48 @@ describe('a page that cannot start says so and what it needs, instead of staying
     assert.equal(await page.locator('.cannot-run').count(), 0);
     await finish(visit);
   });
+});
+
+test('the service worker deletes only its own earlier caches and picks up a new build', async () => {
+  // A copy of the site that this test publishes again, served on its own.
+  const copy = await mkdtemp(join(tmpdir(), 'tirvane-deploy-'));
+  await cp(siteDir, copy, { recursive: true });
+  const server = await serveSite(copy);
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  const context = await site.browser.newContext();
+  const page = await context.newPage();
+  const siteCaches = async () => (await page.evaluate(() => caches.keys())).filter((name) => name.startsWith('tirvane-site-'));
+  const waitForCaches = (test) => page.waitForFunction(async (expected) => {
+    const names = await caches.keys();
+    return names.filter((name) => name.startsWith('tirvane-site-')).join() === expected;
+  }, test, { polling: 100 });
+  // Before any worker: another program's cache on the same host, and an earlier build's.
+  await page.goto(base + 'manifest.webmanifest');
+  await page.evaluate(async () => {
+    await (await caches.open('another-app')).put('/elsewhere', new Response('kept'));
+    await caches.open('tirvane-site-0.9-earlier');
+  });
+  await page.goto(base);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const worker = await readFile(join(copy, 'service_worker.js'), 'utf8');
+  const first = 'tirvane-site-' + worker.match(/const CACHE = PREFIX \+ '([^']+)'/)[1];
+  await waitForCaches(first);
+  const names = await page.evaluate(() => caches.keys());
+  assert.ok(names.includes('another-app'), names.join());
+  assert.equal(await page.evaluate(async () => (await caches.match('/elsewhere')).text()), 'kept');
+
+  // A new build is published: a changed start page, and so a worker of another name.
+  const start = await readFile(join(copy, 'index.html'), 'utf8');
+  await writeFile(join(copy, 'index.html'), start.replace('</body>', '<!-- the next build --></body>'));
+  await writeFile(join(copy, 'service_worker.js'), worker.replace(first.slice('tirvane-site-'.length), '1.0.0.0-nextbuild0000000'));
+  await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  await waitForCaches('tirvane-site-1.0.0.0-nextbuild0000000');
+  await page.reload();
+  assert.match(await page.content(), /<!-- the next build -->/);
+  assert.ok((await page.evaluate(() => caches.keys())).includes('another-app'));
+  assert.deepEqual(await siteCaches(), ['tirvane-site-1.0.0.0-nextbuild0000000']);
+  await context.close();
+  server.close();
 });
 
 test('after the first visit both programs open and calculate with the network off', async () => {

@@ -8,6 +8,13 @@ if ('serviceWorker' in navigator) {
   });
 }
 
+// Installed (on the Home Screen, or as an app), the site asks to keep its files even when the
+// browser runs short of space; in a plain tab it does not ask (Firefox would prompt).
+if (navigator.storage && navigator.storage.persist && window.matchMedia &&
+    window.matchMedia('(display-mode: standalone)').matches) {
+  navigator.storage.persist().catch(function () {});
+}
+
 (function () {
   if (!document.body.classList.contains('program')) return;
   var needs = 'Chrome or Edge 97, Firefox 102, Safari 16 or newer, with JavaScript and WebAssembly turned on';

@@ -1,5 +1,7 @@
 #include "output.h"
 
+#include "sunrise/core/row_text.h"
+
 #include <array>
 #include <cstdio>
 
@@ -97,21 +99,6 @@ std::string HeaderLine(Format format, const std::array<const char*, N>& names)
 
 }  // namespace
 
-std::vector<std::string> RowColumns(std::string_view row)
-{
-    std::vector<std::string> columns;
-    std::size_t at = 0;
-    while (at < row.size()) {
-        while (at < row.size() && row[at] == ' ')
-            ++at;
-        const std::size_t end = row.find(' ', at);
-        if (at < row.size())
-            columns.emplace_back(row.substr(at, end == std::string_view::npos ? row.size() - at : end - at));
-        at = end == std::string_view::npos ? row.size() : end;
-    }
-    return columns;
-}
-
 std::string JsonString(std::string_view text)
 {
     std::string json = "\"";
@@ -145,7 +132,7 @@ void TableWriter::Row(const std::string& row)
         out_ << row << '\n';
         return;
     }
-    std::vector<std::string> columns = RowColumns(row);
+    std::vector<std::string_view> columns = sunrise::RowParts(row);
     columns.resize(kTableColumns.size());
     std::string line = format_ == Format::Json ? (first_ ? "\n  " : ",\n  ") : "";
     AppendColumns<6>(line, format_, kTableColumns,

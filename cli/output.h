@@ -48,10 +48,6 @@ private:
     std::string line_;
 };
 
-// The six columns of a table row: station A's sunrise and sunset, the date, station B's
-// sunrise and sunset, the day number. The runs of spaces between them are the list's.
-std::vector<std::string> RowColumns(std::string_view row);
-
 // `text` as a JSON string, quotes included.
 std::string JsonString(std::string_view text);
 

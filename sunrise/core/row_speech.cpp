@@ -1,5 +1,7 @@
 #include "row_speech.h"
 
+#include "row_text.h"
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -12,22 +14,6 @@ constexpr std::array<std::string_view, 12> kMonthNames = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December",
 };
-
-std::vector<std::string_view> Words(std::string_view text)
-{
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && text[i] == ' ')
-            ++i;
-        const std::size_t start = i;
-        while (i < text.size() && text[i] != ' ')
-            ++i;
-        if (i > start)
-            words.push_back(text.substr(start, i - start));
-    }
-    return words;
-}
 
 bool AllDigits(std::string_view text)
 {
@@ -65,7 +51,7 @@ std::string SpokenDate(std::string_view date)
 
 std::optional<std::string> SpokenDateOf(std::string_view row)
 {
-    const auto words = Words(row);
+    const auto words = RowParts(row);
     if (words.size() != 6)
         return std::nullopt;
     return SpokenDate(words[2]);
@@ -75,7 +61,7 @@ std::optional<std::string> SpokenDateOf(std::string_view row)
 
 std::string SpokenRowText(std::string_view row)
 {
-    const auto w = Words(row);
+    const auto w = RowParts(row);
     if (w.size() != 6)
         return std::string(row);
     return SpokenDate(w[2]) + ": station A sunrise " + SpokenTime(w[0]) + ", sunset " + SpokenTime(w[1]) +

@@ -49,4 +49,20 @@ std::string BuildRowText(const DayEvents& events, std::int32_t month, std::int32
     return row;
 }
 
+std::vector<std::string_view> RowParts(std::string_view row)
+{
+    std::vector<std::string_view> parts;
+    std::size_t i = 0;
+    while (i < row.size()) {
+        while (i < row.size() && row[i] == ' ')
+            ++i;
+        const std::size_t start = i;
+        while (i < row.size() && row[i] != ' ')
+            ++i;
+        if (i > start)
+            parts.push_back(row.substr(start, i - start));
+    }
+    return parts;
+}
+
 }  // namespace sunrise

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace sunrise {
 
@@ -18,5 +20,9 @@ std::string DateText(std::int32_t month, std::int32_t day, char decimalSeparator
 // `month` and `day` as the day loop holds them after its month-end rollover.
 std::string BuildRowText(const DayEvents& events, std::int32_t month, std::int32_t day,
                          std::int32_t dayNumber, char decimalSeparator);
+
+// The parts of a row between its runs of spaces: for a table row, station A's sunrise and
+// sunset, the date, station B's sunrise and sunset, the day number.
+std::vector<std::string_view> RowParts(std::string_view row);
 
 }  // namespace sunrise

@@ -1,6 +1,6 @@
 // Draws the README's pictures of the pages after "Calculate", in headless Chromium:
-// node tools/web_pictures.mjs SITE DOCS. At a desktop's width each window alone; on a
-// 360-pixel phone screen the whole screen.
+// node tools/web_pictures.mjs SITE DOCS. At a desktop's width each window alone; on phone
+// screens 360 and 390 CSS pixels wide, the whole screen.
 import { join } from 'node:path';
 import { openSite } from '../tests/web/browser.mjs';
 
@@ -9,7 +9,8 @@ const site = await openSite(siteDir);
 const { base, browser } = site;
 const screens = {
   desktop: { viewport: { width: 1024, height: 640 } },
-  phone: { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  'phone-360': { viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  'phone-390': { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
 };
 for (const [program, button] of [['almanor', 'Button2'], ['loxbear', 'Button1']]) {
   for (const [screen, options] of Object.entries(screens)) {

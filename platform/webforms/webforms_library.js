@@ -42,14 +42,32 @@ mergeInto(LibraryManager.library, {
       }
       holder.textContent = text;
     },
-    // The window keeps its described layout and is scaled as a whole: down to a viewport
-    // narrower than it, and on a phone's screen (a narrow viewport) up to its width too.
+    // The window keeps its described layout, scaled down as a whole in a viewport narrower
+    // than it. On a phone's screen (a viewport of 480 CSS pixels or less) the same controls
+    // are laid out for the phone instead (the style sheet's rule for .phone): one under the
+    // other in their tab order, each field under its name, at the phone's text size.
     fitToViewport: function (frame, width) {
       var margin = 16;
-      var available = document.documentElement.clientWidth - margin;
       var phone = document.documentElement.clientWidth <= 480;
-      var scale = phone ? available / width : Math.min(1, available / width);
+      frame.classList.toggle('phone', phone);
+      var scale = phone ? 1 : Math.min(1, (document.documentElement.clientWidth - margin) / width);
       frame.style.zoom = String(Math.max(scale, 0.25));
+    },
+    // A field's or list's name, shown above it on a phone (a screen reader has it already).
+    phoneCaption: function (element, name, description) {
+      var caption = document.createElement('span');
+      caption.className = 'phone-caption';
+      caption.setAttribute('aria-hidden', 'true');
+      caption.hidden = element.hidden;
+      caption.textContent = name;
+      if (description && element.getAttribute('role') === 'listbox') {
+        var legend = document.createElement('span');
+        legend.className = 'legend';
+        legend.textContent = description;
+        caption.appendChild(legend);
+      }
+      element.parentNode.insertBefore(caption, element);
+      element.wfCaption = caption;
     },
     // Letters as capitals, character for character: a letter whose capital is longer (ß)
     // stays as it is, so lengths and the cursor position keep.
@@ -269,15 +287,17 @@ mergeInto(LibraryManager.library, {
   webforms_tab_stop: function (handle) {
     var element = WebForms.element(handle);
     element.tabIndex = 0;
+    if (element.wfCaption) element.parentNode.appendChild(element.wfCaption);
     element.parentNode.appendChild(element);
   },
 
   webforms_accessible__deps: ['$WebForms'],
   webforms_accessible: function (handle, name, description) {
     var element = WebForms.element(handle);
-    var spokenName = UTF8ToString(name);
+    var spokenName = UTF8ToString(name), spokenDescription = UTF8ToString(description);
     if (spokenName) element.setAttribute('aria-label', spokenName);
-    WebForms.describe(element, UTF8ToString(description));
+    WebForms.describe(element, spokenDescription);
+    if (spokenName && element.tagName !== 'BUTTON') WebForms.phoneCaption(element, spokenName, spokenDescription);
   },
 
   webforms_text__deps: ['$WebForms', 'malloc'],
@@ -326,7 +346,16 @@ mergeInto(LibraryManager.library, {
     row.setAttribute('aria-selected', 'false');
     row.id = WebForms.uniqueId('row');
     row.className = 'row';
-    row.textContent = UTF8ToString(line);
+    // Each part in a cell of its own, the runs of spaces between them kept: drawn as they
+    // are on the desktop, as columns on a phone.
+    UTF8ToString(line).split(/( +)/).forEach(function (piece) {
+      if (piece === '') return;
+      if (piece.charAt(0) === ' ') { row.appendChild(document.createTextNode(piece)); return; }
+      var cell = document.createElement('span');
+      cell.className = 'cell';
+      cell.textContent = piece;
+      row.appendChild(cell);
+    });
     var words = UTF8ToString(spoken);
     if (words) row.setAttribute('aria-label', words);
     (list.wfPending || list).appendChild(row);

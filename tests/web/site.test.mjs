@@ -175,22 +175,65 @@ test('after the first visit both programs open and calculate with the network of
   await context.close();
 });
 
-test('on a phone the window is scaled whole to the screen\'s width and a touch calculates', async () => {
-  const phone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-  for (const [program, button] of [['almanor', 'Button2'], ['loxbear', 'Button1']]) {
-    const visit = await openProgram(site, program, phone);
-    const { page } = visit;
-    const frame = await page.locator('.window').boundingBox();
-    assert.ok(frame.x >= 0 && frame.x + frame.width <= 360, `${program} fits: ${JSON.stringify(frame)}`);
-    // The described layout is kept: the controls keep their places relative to the window.
-    const layout = await page.locator('.client > *:not([hidden])').evaluateAll((all) =>
-      all.map((element) => [element.dataset.name, element.offsetLeft, element.offsetTop]));
-    assert.ok(layout.length > 5);
-    await control(page, button).tap();
-    if (program === 'almanor') assert.equal((await rows(page)).length, 32);
-    else assert.equal(await control(page, 'Edit8').inputValue(), '7744');
-    if (process.env.TIRVANE_PICTURE_DIR)
-      await page.screenshot({ path: join(process.env.TIRVANE_PICTURE_DIR, `${program}-phone.png`) });
-    await finish(visit);
+describe('on a phone each window is laid out for the phone, from the same description', () => {
+  for (const width of [360, 390]) {
+    for (const [program, button] of [['almanor', 'Button2'], ['loxbear', 'Button1']]) {
+      test(`${program} at ${width} CSS pixels`, async () => {
+        const phone = { viewport: { width, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+        const visit = await openProgram(site, program, phone);
+        const { page } = visit;
+        // Every control a finger or an eye meets: field text of 16 CSS pixels at least (iOS
+        // zooms into smaller), targets of 24 at least (WCAG 2.2), nothing to scroll sideways.
+        const controls = await page.locator('.client > :is(.edit, .button, .listbox):not([hidden])').evaluateAll((all) =>
+          all.map((element) => {
+            const box = element.getBoundingClientRect();
+            const zoom = Number(getComputedStyle(element.closest('.window')).zoom || 1);
+            return { name: element.dataset.name, font: parseFloat(getComputedStyle(element).fontSize) * zoom,
+              width: box.width, height: box.height, right: box.right };
+          }));
+        assert.ok(controls.length >= 3);
+        for (const c of controls) {
+          assert.ok(c.font >= 16, `${c.name}: text of ${c.font} px`);
+          assert.ok(c.width >= 24 && c.height >= 24, `${c.name}: ${c.width}x${c.height}`);
+          if (c.name.startsWith('Button') || c.name.startsWith('Edit')) assert.ok(c.height >= 44, `${c.name}: ${c.height} px tall`);
+          assert.ok(c.right <= width, `${c.name} reaches ${c.right}`);
+        }
+        assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth));
+        // Each visible field has its name above it, the one a screen reader says.
+        const named = await page.locator('.client > .edit:not([hidden])').evaluateAll((all) =>
+          all.map((edit) => [edit.getAttribute('aria-label'), edit.previousElementSibling?.textContent]));
+        for (const [name, shown] of named) assert.equal(shown, name);
+        await control(page, button).tap();
+        if (program === 'almanor') {
+          assert.equal((await rows(page)).length, 32);
+          // The table reads without zooming: each row's six parts in columns, none cut off.
+          const row = await page.locator('.listbox .row').first().evaluate((element) => ({
+            cells: Array.from(element.querySelectorAll('.cell'), (cell) => cell.textContent),
+            font: parseFloat(getComputedStyle(element).fontSize),
+            fits: element.scrollWidth <= element.clientWidth,
+          }));
+          assert.deepEqual(row.cells, ['1313', '0011', '2/15', '1703', '0658', '46']);
+          assert.ok(row.font >= 16 && row.fits, JSON.stringify(row));
+        } else {
+          assert.equal(await control(page, 'Edit8').inputValue(), '7744');
+        }
+        if (process.env.TIRVANE_PICTURE_DIR)
+          await page.screenshot({ path: join(process.env.TIRVANE_PICTURE_DIR, `${program}-phone-${width}.png`) });
+        await finish(visit);
+      });
+    }
   }
+  test('at a desktop\'s width the described geometry is kept exactly', async () => {
+    const visit = await openProgram(site, 'almanor', { viewport: { width: 1024, height: 768 } });
+    const { page } = visit;
+    const places = await page.locator('.client > :is(.edit, .button, .listbox):not([hidden])').evaluateAll((all) =>
+      Object.fromEntries(all.map((e) => [e.dataset.name, [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight]])));
+    assert.deepEqual(places.Edit1, [16, 48, 57, 21]);
+    assert.deepEqual(places.Button2, [320, 8, 57, 41]);
+    assert.deepEqual(places.ListBox1, [24, 128, 433, 273]);
+    assert.equal(await page.locator('.phone-caption:visible').count(), 0);
+    assert.equal(await page.locator('.window.phone').count(), 0);
+    await finish(visit);
+  });
 });
+

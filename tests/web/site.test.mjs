@@ -121,10 +121,14 @@ test('the service worker deletes only its own earlier caches and picks up a new 
   const context = await site.browser.newContext();
   const page = await context.newPage();
   const siteCaches = async () => (await page.evaluate(() => caches.keys())).filter((name) => name.startsWith('tirvane-site-'));
-  const waitForCaches = (test) => page.waitForFunction(async (expected) => {
-    const names = await caches.keys();
-    return names.filter((name) => name.startsWith('tirvane-site-')).join() === expected;
-  }, test, { polling: 100 });
+  // Asked again and again from here: the page's answers are promises.
+  const waitUntil = async (question) => {
+    for (let tries = 0; tries < 300 && !(await page.evaluate(question)); tries++)
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    assert.ok(await page.evaluate(question), String(question));
+  };
+  const waitForCaches = (expected) => waitUntil(`caches.keys().then((names) =>
+    names.filter((name) => name.startsWith('tirvane-site-')).join() === ${JSON.stringify(expected)})`);
   // Before any worker: another program's cache on the same host, and an earlier build's.
   await page.goto(base + 'manifest.webmanifest');
   await page.evaluate(async () => {
@@ -146,6 +150,10 @@ test('the service worker deletes only its own earlier caches and picks up a new 
   await writeFile(join(copy, 'service_worker.js'), worker.replace(first.slice('tirvane-site-'.length), '1.0.0.0-nextbuild0000000'));
   await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
   await waitForCaches('tirvane-site-1.0.0.0-nextbuild0000000');
+  // The new worker has taken over once it is active and nothing else is on the way.
+  await waitUntil(`navigator.serviceWorker.getRegistration().then((registration) =>
+    !registration.installing && !registration.waiting && registration.active?.state === 'activated' &&
+    navigator.serviceWorker.controller === registration.active)`);
   await page.reload();
   assert.match(await page.content(), /<!-- the next build -->/);
   assert.ok((await page.evaluate(() => caches.keys())).includes('another-app'));

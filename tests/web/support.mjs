@@ -35,7 +35,8 @@ export async function openProgram(site, program, contextOptions = {}, prepare = 
     if (message.type() === 'error') visit.problems.push(message.text());
   });
   await page.goto(site.base + program + '.html');
-  await page.waitForSelector('.window .client > *');
+  // The window is up once its first tab stop shows (labels do not show on a phone).
+  await page.waitForSelector('.window .client > [tabindex]:not([hidden])');
   return visit;
 }
 

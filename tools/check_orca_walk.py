@@ -55,7 +55,7 @@ EXPECTED = {
     ],
     "copy": [
         ("space", ["=notification 32 rows, February 15 to March 18."]),
-        ("Tab*4 (4/4)", ["=" + ROW_1]),
+        ("Tab Tab Tab Tab", ["=" + ROW_1]),
         ("ctrl+c", ["=notification 32 rows copied."]),
     ],
     "keys": [
@@ -91,7 +91,7 @@ EXPECTED["web-loxbear"] = [
 # The keys of the walks that are not built into orca_says.sh.
 STEPS = {
     "keys": ["Tab", "type:jo", "ctrl+z", "KP_Enter", "shift+Tab", "Return"],
-    "copy": ["Tab*4", "space", "Tab*4", "ctrl+c"],
+    "copy": ["Tab*4", "space", "Tab Tab Tab Tab", "ctrl+c"],
     "web-almanor": ["sleep:8", "Tab", "Tab*4", "space", "Tab Tab Tab Tab", "Down", "ctrl+c", "shift+Tab*3", "type:x",
                     "shift+Tab", "Return", "Escape"],
     "web-loxbear": ["sleep:8", "Tab", "Tab*2", "shift+Tab*2", "space", "Tab*4"],

@@ -379,7 +379,11 @@ mergeInto(LibraryManager.library, {
   webforms_error_box__deps: ['$WebForms'],
   webforms_error_box: function (caption, text) {
     var returnTo = document.activeElement;
-    var behind = Array.prototype.filter.call(document.body.children, function (element) { return !element.inert; });
+    // The live region stays: it is only words, and making it inert and back would have it
+    // spoken again.
+    var behind = Array.prototype.filter.call(document.body.children, function (element) {
+      return !element.inert && element !== WebForms.liveRegion;
+    });
     var cover = document.createElement('div');
     cover.className = 'modal-cover';
     var box = document.createElement('dialog');
@@ -435,12 +439,16 @@ mergeInto(LibraryManager.library, {
         if (!box.classList.contains('closing') && !box.contains(document.activeElement)) ok.focus();
       });
     });
-    behind.forEach(function (element) { element.inert = true; });
     WebForms.boxOpen = true;
     document.body.appendChild(cover);
     document.body.appendChild(box);
     box.show();
     ok.focus();
+    // Once the move of the focus into the box is told: a screen reader that finds the control
+    // it came from already gone (Orca) says nothing of the box.
+    setTimeout(function () {
+      if (!box.classList.contains('closing')) behind.forEach(function (element) { element.inert = true; });
+    }, 0);
   },
 
   // The decimal symbol of the browser's language, its first character as a UTF-16 code; of its default language when that is not a

@@ -183,6 +183,7 @@ test('a screen reader gets the names, the descriptions, the rows in words and th
   // The error box is an alert dialog named by its caption, its message the description.
   await typeInto(page, 'Edit9', 'soon');
   await calculate(page);
+  await page.waitForFunction(() => document.querySelector('main.window').inert);
   const withBox = await accessibilityTree(page);
   const dialog = withBox.find((node) => node.role === 'alertdialog');
   assert.equal(dialog.name, 'Sunrise/Sunset');

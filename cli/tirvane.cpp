@@ -81,10 +81,11 @@ public:
         const loxbear::Click click = loxbear::Calculate(fields, speech);
         if (!click.outcome)
             return application_.TakeError();
+        // Named as the window names the field ("1st Grid"), with the words it writes there.
         if (*click.outcome == GridOutcome::FirstLocatorTooLong)
-            return std::string("1st Grid: ") + grid::TooLongText;
+            return window_.Edit4->Layout().accessibleName + ": " + grid::TooLongText;
         if (*click.outcome == GridOutcome::SecondLocatorTooLong)
-            return std::string("2nd Grid: ") + grid::TooLongText;
+            return window_.Edit7->Layout().accessibleName + ": " + grid::TooLongText;
         if (request_.words) {
             out_ << click.spoken.announcement << ", " << click.spoken.description << '\n';
         } else {

@@ -42,6 +42,13 @@ if (navigator.storage && navigator.storage.persist && window.matchMedia &&
     }
     failedToStart(event.message || 'an error');
   }, true);
+  // Firefox reports a deferred script that did not load before this one listens: a program
+  // whose code never ran is also found once the page has loaded.
+  window.addEventListener('load', function () {
+    if (typeof Module !== 'undefined') return;
+    var program = document.querySelector('script[src]:not([src="site.js"])');
+    failedToStart((program ? program.getAttribute('src') : 'the program') + ' did not load');
+  });
   window.addEventListener('unhandledrejection', function (event) {
     var reason = event.reason;
     failedToStart(reason && reason.message ? reason.message : String(reason));

@@ -1,10 +1,10 @@
-// Almanor's page in headless Chromium: the table, the error boxes, the browser language's
-// decimal separator, the keys, and what a screen reader gets.
+// Almanor's page in the engine under test: the table, the error boxes, the browser
+// language's decimal separator, the keys, and what a screen reader gets.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
-  accessibilityTree, announced, control, coreRows, errorBox, finish, focusedName, openProgram, rows, tabWalk, textbox,
-  typeInto, useSite,
+  accessibilityTree, allowClipboard, announced, control, coreRows, devtools, errorBox, finish, focusedName,
+  openProgram, readClipboard, rows, tabWalk, textbox, typeInto, useSite, where, writeClipboard,
 } from './support.mjs';
 
 const site = useSite();
@@ -40,27 +40,27 @@ describe('the table is copied, every row as drawn, one per line, and a listener 
   for (const way of ways) {
     test(way.name, async () => {
       const visit = await openProgram(site, 'almanor');
-      const { page, context } = visit;
-      await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.base });
+      const { page } = visit;
+      await allowClipboard(visit, site);
       await calculate(page);
-      await page.evaluate(() => navigator.clipboard.writeText('earlier'));
+      await writeClipboard(page, 'earlier');
       await control(page, 'ListBox1').focus();
       await page.keyboard.press(way.keys);
       await page.waitForFunction(() => document.querySelector('[role=status]').textContent === '32 rows copied');
-      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), coreRows().join('\n') + '\n');
+      assert.equal(await readClipboard(page), coreRows().join('\n') + '\n');
       assert.equal(await focusedName(page), 'ListBox1');
       await finish(visit);
     });
   }
   test('an empty table leaves the clipboard', async () => {
     const visit = await openProgram(site, 'almanor');
-    const { page, context } = visit;
-    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.base });
-    await page.evaluate(() => navigator.clipboard.writeText('earlier'));
+    const { page } = visit;
+    await allowClipboard(visit, site);
+    await writeClipboard(page, 'earlier');
     await control(page, 'ListBox1').focus();
     await page.keyboard.press('Control+KeyC');
     assert.equal(await announced(page), 'no rows to copy');
-    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'earlier');
+    assert.equal(await readClipboard(page), 'earlier');
     await finish(visit);
   });
 });
@@ -148,7 +148,8 @@ test('Tab walks the visible fields in the described order; Enter in a field calc
   await finish(visit);
 });
 
-test('a screen reader gets the names, the descriptions, the rows in words and the outcome', async () => {
+test('a screen reader gets the names, the descriptions, the rows in words and the outcome', async (t) => {
+  if (!where(t, 'accessibility tree')) return;
   const visit = await openProgram(site, 'almanor');
   const { page } = visit;
   const before = await accessibilityTree(page);
@@ -180,26 +181,41 @@ test('a screen reader gets the names, the descriptions, the rows in words and th
   const moved = (await accessibilityTree(page)).filter((node) => node.role === 'option' && node.selected);
   assert.deepEqual(moved.map((node) => node.name.slice(0, 9)), ['March 18:']);
 
-  // The error box is an alert dialog named by its caption, its message the description.
+  await finish(visit);
+});
+
+test('while the error box is up nothing behind it can be reached, and a click that gets there opens no second box', async () => {
+  const visit = await openProgram(site, 'almanor');
+  const { page } = visit;
   await typeInto(page, 'Edit9', 'soon');
   await calculate(page);
   await page.waitForFunction(() => document.querySelector('main.window').inert);
-  const withBox = await accessibilityTree(page);
-  const dialog = withBox.find((node) => node.role === 'alertdialog');
-  assert.equal(dialog.name, 'Sunrise/Sunset');
-  assert.equal(dialog.description, "'soon' is not a valid integer value.");
-  assert.ok(dialog.modal);
-  // Nothing behind the box is left for a screen reader's browse mode or an action: no field,
-  // no button but OK, no list, no row.
-  assert.deepEqual(withBox.filter((node) => ['textbox', 'button', 'listbox', 'option'].includes(node.role))
-    .map((node) => `${node.role} ${node.name}`), ['button OK']);
+  if (devtools) {
+    // The box is an alert dialog named by its caption, its message the description.
+    const withBox = await accessibilityTree(page);
+    const dialog = withBox.find((node) => node.role === 'alertdialog');
+    assert.equal(dialog.name, 'Sunrise/Sunset');
+    assert.equal(dialog.description, "'soon' is not a valid integer value.");
+    assert.ok(dialog.modal);
+    // Nothing behind the box is left for a screen reader's browse mode or an action: no field,
+    // no button but OK, no list, no row.
+    assert.deepEqual(withBox.filter((node) => ['textbox', 'button', 'listbox', 'option'].includes(node.role))
+      .map((node) => `${node.role} ${node.name}`), ['button OK']);
+  }
+  // No field, button, list or row outside the box is left out of the page's inert part.
+  assert.deepEqual(await page.evaluate(() => Array.from(document.querySelectorAll('input, button, [tabindex], [role=option]'))
+    .filter((element) => !element.closest('dialog[open]') && !element.closest('[inert]'))
+    .map((element) => element.dataset.name ?? element.tagName)), []);
   // A click that reaches Calculate anyway (an assistive action, a script) opens no second box.
   await control(page, 'Button2').dispatchEvent('click');
   assert.equal(await page.locator('dialog[open]:not(.closing)').count(), 1);
   await page.keyboard.press('Enter');
   assert.equal(await focusedName(page), 'Button2');
-  const afterBox = await accessibilityTree(page);
-  assert.ok(afterBox.some((node) => node.role === 'button' && node.name === 'Calculate'));
-  assert.equal(afterBox.filter((node) => node.role === 'textbox').length, 7);
+  if (devtools) {
+    const afterBox = await accessibilityTree(page);
+    assert.ok(afterBox.some((node) => node.role === 'button' && node.name === 'Calculate'));
+    assert.equal(afterBox.filter((node) => node.role === 'textbox').length, 7);
+  }
+  assert.equal(await page.evaluate(() => document.querySelector('main.window').inert), false);
   await finish(visit);
 });

@@ -1,20 +1,34 @@
-// A built site served on this machine and headless Chromium to look at it: what the page
-// tests, the pages' benchmark and the README's pictures share.
+// A built site served on this machine and a browser to look at it: what the page tests, the
+// pages' benchmark and the README's pictures share. The engine is Chromium (Playwright over
+// its DevTools protocol) unless TIRVANE_ENGINE names firefox or webkit.
 import { chromium } from 'playwright-core';
 import { serveSite } from '../../tools/serve_web.mjs';
+import { firefox } from './firefox.mjs';
+import { webkit } from './webkit.mjs';
+
+export const engine = process.env.TIRVANE_ENGINE || 'chromium';
+
+// What only Chromium's DevTools protocol gives the tests: the accessibility tree as a
+// screen reader gets it, an input method's composition, the installability check, and
+// answering a request in place of the server.
+export const devtools = engine === 'chromium';
 
 // The browser asks nothing of the network by itself; it runs as root in CI.
 const browserArgs = ['--no-sandbox', '--disable-background-networking', '--disable-component-update',
   '--disable-default-apps', '--disable-sync', '--no-first-run', '--disable-domain-reliability',
   '--metrics-recording-only', '--disable-features=Translate,OptimizationHints,MediaRouter'];
 
+async function launch() {
+  if (engine === 'firefox') return firefox();
+  if (engine === 'webkit') return webkit();
+  if (engine !== 'chromium') throw new Error(`TIRVANE_ENGINE=${engine}: chromium, firefox or webkit`);
+  return chromium.launch({ executablePath: process.env.TIRVANE_CHROMIUM || '/usr/bin/chromium', args: browserArgs });
+}
+
 // { base, browser, close() }: the site's address, the browser, and the end of both.
 export async function openSite(siteDir) {
   const server = await serveSite(siteDir);
-  const browser = await chromium.launch({
-    executablePath: process.env.TIRVANE_CHROMIUM || '/usr/bin/chromium',
-    args: browserArgs,
-  });
+  const browser = await launch();
   return {
     base: `http://127.0.0.1:${server.address().port}/`,
     browser,

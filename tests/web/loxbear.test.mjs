@@ -1,9 +1,10 @@
-// Loxbear's page in headless Chromium: the results, "too long!", the error box, capitals as
+// Loxbear's page in the engine under test: the results, "too long!", the error box, capitals as
 // typed with undo, the browser language's separator, the keys, and what a screen reader gets.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  accessibilityTree, announced, control, errorBox, finish, focusedName, openProgram, tabWalk, textbox, typeInto, useSite,
+  accessibilityTree, allowClipboard, announced, control, devtools, engine, errorBox, finish, focusedName, openProgram, tabWalk,
+  readClipboard, textbox, typeInto, useSite, where, writeClipboard,
 } from './support.mjs';
 
 const site = useSite();
@@ -20,23 +21,24 @@ async function results(page) {
 
 test('the results copy as any field\'s text does: select it, Ctrl+C', async () => {
   const visit = await openProgram(site, 'loxbear');
-  const { page, context } = visit;
-  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.base });
+  const { page } = visit;
+  await allowClipboard(visit, site);
   await calculate(page);
   for (const [name, shown] of [['Edit3', '41'], ['Edit8', '7744']]) {
-    await page.evaluate(() => navigator.clipboard.writeText('earlier'));
+    await writeClipboard(page, 'earlier');
     await control(page, name).focus();
     await page.keyboard.press('Control+KeyA');
     await page.keyboard.press('Control+KeyC');
-    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), shown);
+    assert.equal(await readClipboard(page), shown);
   }
   await finish(visit);
 });
 
 // An Android keyboard delivers each letter inside an input method's composition, committed
 // at its end (Chrome's DevTools compose the same way): the fields end as capitals, and the
-// answer is the capitals' answer.
-test('letters composed by an input method end as capitals and give the capitals\' answer', async () => {
+// answer is the capitals' answer. Neither Firefox's nor WebKit's driver can compose.
+test('letters composed by an input method end as capitals and give the capitals\' answer', async (t) => {
+  if (!where(t, 'input method composition')) return;
   const visit = await openProgram(site, 'loxbear');
   const { page, context } = visit;
   const cdp = await context.newCDPSession(page);
@@ -71,7 +73,7 @@ async function hidden(page) {
   return Promise.all(['Edit5', 'Edit6', 'Edit1', 'Edit2'].map((name) => value(page, name)));
 }
 
-test('the default locators give bearing and distance, told to a listener', async () => {
+test('the default locators give bearing and distance, told to a listener', async (t) => {
   const visit = await openProgram(site, 'loxbear');
   const { page } = visit;
   assert.equal(await page.title(), 'Tirvane Grid to Grid');
@@ -81,6 +83,11 @@ test('the default locators give bearing and distance, told to a listener', async
   assert.deepEqual(await hidden(page), ['33.020', '96.875', '51.060', '-1.708']);
   assert.equal(await announced(page), 'Bearing 41 degrees, distance 7744 kilometers');
   assert.equal(await focusedName(page), 'Button1');
+  if (!devtools) {
+    t.diagnostic('what a screen reader gets is read in Chromium only');
+    await finish(visit);
+    return;
+  }
   const tree = await accessibilityTree(page);
   const field = (name) => textbox(tree, name);
   assert.equal(field('Bearing from G1 to G2').description, 'for EM13NA to JO01UB');
@@ -92,7 +99,7 @@ test('the default locators give bearing and distance, told to a listener', async
   await finish(visit);
 });
 
-test('a locator too long is answered in its field, the earlier results kept and described so', async () => {
+test('a locator too long is answered in its field, the earlier results kept and described so', async (t) => {
   const visit = await openProgram(site, 'loxbear');
   const { page } = visit;
   await calculate(page);
@@ -102,9 +109,13 @@ test('a locator too long is answered in its field, the earlier results kept and 
   assert.equal(await value(page, 'Edit7'), 'JO01UB');
   assert.deepEqual(await hidden(page), ['33.020', '96.875', '0', '0']);
   assert.deepEqual(await results(page), { bearing: '41', distance: '7744' });
-  const tree = await accessibilityTree(page);
-  assert.equal(textbox(tree, 'Bearing from G1 to G2').description,
-    'earlier result, for EM13NA to JO01UB; the last Calculate gave none');
+  if (devtools) {
+    const tree = await accessibilityTree(page);
+    assert.equal(textbox(tree, 'Bearing from G1 to G2').description,
+      'earlier result, for EM13NA to JO01UB; the last Calculate gave none');
+  } else {
+    t.diagnostic('what a screen reader gets is read in Chromium only');
+  }
   // The second field too long: answered there, the first one's coordinates written.
   await typeInto(page, 'Edit4', 'JO01UB');
   await typeInto(page, 'Edit7', 'JO01UBX');
@@ -140,9 +151,18 @@ test('a division by zero shows the box, keeps the results, and the window goes o
   await finish(visit);
 });
 
-test('locators become capitals as typed or pasted, and undo and redo still work', async () => {
+// WebKitWebDriver's keys reach the page but not WebKitGTK's editing shortcuts (Ctrl+Z is seen
+// by the page and not acted on): there the test asks the editor for the same undo and redo.
+const editingKeysReachTheEditor = engine !== 'webkit';
+
+test('locators become capitals as typed or pasted, and undo and redo still work', async (t) => {
   const visit = await openProgram(site, 'loxbear');
   const { page } = visit;
+  if (!editingKeysReachTheEditor) t.diagnostic(`${engine}: undo and redo asked of the editor, not by Ctrl+Z`);
+  const edit = async (command, keys) => {
+    if (editingKeysReachTheEditor) await page.keyboard.press(keys);
+    else await page.evaluate((c) => document.execCommand(c), command);
+  };
   const first = control(page, 'Edit4');
   await first.click();
   await page.keyboard.press('Control+A');
@@ -152,11 +172,11 @@ test('locators become capitals as typed or pasted, and undo and redo still work'
   assert.equal(await first.inputValue(), 'JO01UBX');
   let undone = 0;
   while ((await first.inputValue()) !== 'EM13NA' && undone < 12) {
-    await page.keyboard.press('Control+Z');
+    await edit('undo', 'Control+Z');
     undone += 1;
   }
   assert.equal(await first.inputValue(), 'EM13NA');
-  await page.keyboard.press('Control+Shift+Z');
+  await edit('redo', 'Control+Shift+Z');
   assert.notEqual(await first.inputValue(), 'EM13NA');
   // ß has a capital of two letters: it stays, so the field keeps its length.
   await page.keyboard.press('Control+A');

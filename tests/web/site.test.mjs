@@ -1,16 +1,39 @@
-// The site as a whole in headless Chromium: the start page, use without a network after the
-// first visit, what the pages may load, and a phone's narrow screen.
+// The site as a whole in the engine under test: the start page, use without a network after
+// the first visit, what the pages may load, a start that fails, and a phone's narrow screen.
 import assert from 'node:assert/strict';
-import { cp, mkdtemp, readFile, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { serveSite } from '../../tools/serve_web.mjs';
-import { control, finish, openProgram, rows, siteDir, useSite } from './support.mjs';
+import { control, devtools, engine, finish, openProgram, rows, siteDir, useSite, waitUntil } from './support.mjs';
+
+// A copy of the built site, changed by `change(folder)`, served on its own origin until the
+// test `t` ends: { base, folder, close() }.
+async function servedCopy(t, change = async () => {}) {
+  const folder = await mkdtemp(join(tmpdir(), 'tirvane-site-'));
+  await cp(siteDir, folder, { recursive: true });
+  await change(folder);
+  const server = await serveSite(folder);
+  let open = true;
+  const close = async () => {
+    if (!open) return;
+    open = false;
+    server.closeAllConnections();
+    server.close();
+    await rm(folder, { recursive: true, force: true });
+  };
+  t.after(close);
+  return { base: `http://127.0.0.1:${server.address().port}/`, folder, close };
+}
+
+async function edit(file, change) {
+  await writeFile(file, change(await readFile(file, 'utf8')));
+}
 
 const site = useSite();
 
-test('the start page links both programs, and the site can be installed', async () => {
+test('the start page links both programs, and the site can be installed', async (t) => {
   const context = await site.browser.newContext();
   const page = await context.newPage();
   await page.goto(site.base);
@@ -20,11 +43,16 @@ test('the start page links both programs, and the site can be installed', async 
   const paths = [manifest.start_url, ...manifest.icons.map((icon) => icon.src),
     ...manifest.shortcuts.flatMap((s) => [s.url, ...s.icons.map((icon) => icon.src)])];
   for (const path of paths) {
-    const response = await page.request.get(new URL(path, site.base).href);
-    assert.equal(response.status(), 200, path);
+    const response = await fetch(new URL(path, site.base));
+    assert.equal(response.status, 200, path);
   }
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   // The browser would offer to install the site (but for the tests' private window).
-  await page.evaluate(() => navigator.serviceWorker.ready);
+  if (!devtools) {
+    t.diagnostic(`${engine}: its installability check is not asked (Chromium's DevTools only)`);
+    await context.close();
+    return;
+  }
   const cdp = await context.newCDPSession(page);
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
   assert.deepEqual(installabilityErrors.map((error) => error.errorId).filter((id) => id !== 'in-incognito'), []);
@@ -50,43 +78,40 @@ test('every page forbids scripts from elsewhere, inline scripts and requests to 
   assert.match(hostHeaders, /\n\/\*\.wasm\n  Content-Type: application\/wasm\n/);
   // The policy holds while a program runs: nothing refused, nothing elsewhere asked for.
   const visit = await openProgram(site, 'almanor');
-  const refused = [];
-  await visit.page.exposeFunction('reportRefused', (what) => refused.push(what));
-  await visit.page.evaluate(() => document.addEventListener('securitypolicyviolation',
-    (event) => window.reportRefused(event.violatedDirective)));
+  await visit.page.evaluate(() => {
+    window.refused = [];
+    document.addEventListener('securitypolicyviolation', (event) => window.refused.push(event.violatedDirective));
+  });
   await control(visit.page, 'Button2').click();
   assert.equal((await rows(visit.page)).length, 32);
-  assert.deepEqual(refused, []);
+  assert.deepEqual(await visit.page.evaluate(() => window.refused), []);
   await finish(visit);
 });
 
 describe('a page that cannot start says so and what it needs, instead of staying blank', () => {
-  // Each way a start can fail, made in the page before it loads.
+  // Each way a start can fail, made in a copy of the site served on its own.
   const cases = [
     { why: 'a browser without WebAssembly exception handling', program: 'loxbear', note: /^Loxbear cannot run in this browser: .*Safari 16/,
-      prepare: (page) => page.addInitScript(() => {
-        WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError('no exception handling'));
-      }) },
+      change: async (folder) => {
+        await writeFile(join(folder, 'old_engine.js'),
+          'WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError("no exception handling"));\n');
+        await edit(join(folder, 'loxbear.html'), (html) => html.replace('<script src="site.js"', '<script src="old_engine.js"></script>\n<script src="site.js"'));
+      } },
     { why: 'a content policy the engine refuses WebAssembly under', program: 'almanor', note: /^Almanor cannot run in this browser/,
-      prepare: (page) => page.route('**/almanor.html', async (route) => {
-        const response = await route.fetch();
-        const body = (await response.text()).replace(" 'wasm-unsafe-eval'", '');
-        await route.fulfill({ response, body });
-      }) },
+      change: (folder) => edit(join(folder, 'almanor.html'), (html) => html.replace(" 'wasm-unsafe-eval'", '')) },
     { why: 'a failed download of the program', program: 'almanor', note: /^Almanor could not start \(.*\)\. Reload the page/,
-      prepare: (page) => page.route('**/almanor.wasm', (route) => route.abort()) },
+      change: (folder) => rm(join(folder, 'almanor.wasm')) },
     { why: 'the glue that does not load', program: 'almanor', note: /^Almanor could not start \(almanor\.js did not load\)/,
-      prepare: (page) => page.route('**/almanor.js', (route) => route.fulfill({ status: 404 })) },
+      change: (folder) => rm(join(folder, 'almanor.js')) },
     { why: 'an error while the program starts', program: 'loxbear', note: /^Loxbear could not start \(.*broken glue.*\)/,
-      prepare: (page) => page.route('**/loxbear.js', (route) => route.fulfill({
-        contentType: 'text/javascript', body: 'throw new Error("broken glue");' })) },
+      change: (folder) => writeFile(join(folder, 'loxbear.js'), 'throw new Error("broken glue");\n') },
   ];
   for (const c of cases) {
-    test(c.why, async () => {
-      const context = await site.browser.newContext({ serviceWorkers: 'block' });
+    test(c.why, async (t) => {
+      const copy = await servedCopy(t, c.change);
+      const context = await site.browser.newContext();
       const page = await context.newPage();
-      await c.prepare(page);
-      await page.goto(site.base + c.program + '.html');
+      await page.goto(copy.base + c.program + '.html');
       const note = page.locator('.cannot-run[role=alert]');
       await note.waitFor();
       assert.match(await note.textContent(), c.note);
@@ -99,10 +124,14 @@ describe('a page that cannot start says so and what it needs, instead of staying
     assert.equal(await visit.page.locator('.cannot-run').count(), 0);
     await finish(visit);
   });
+  // Firefox and WebKit are started under that language; Chromium, which takes only language
+  // tags, gets it put in the page before the page's scripts run.
   test('a browser language that is no language tag ("C", as WebKitGTK under C.UTF-8) reads as "."', async () => {
-    const visit = await openProgram(site, 'almanor', {}, (page) => page.addInitScript(() => {
-      Object.defineProperty(Navigator.prototype, 'language', { get: () => 'C' });
-    }));
+    const visit = engine === 'chromium'
+      ? await openProgram(site, 'almanor', {}, (page) => page.addInitScript(() => {
+        Object.defineProperty(Navigator.prototype, 'language', { get: () => 'C' });
+      }))
+      : await openProgram(site, 'almanor', { locale: 'C' });
     const { page } = visit;
     assert.equal(await page.evaluate(() => navigator.language), 'C');
     await control(page, 'Button2').click();
@@ -112,31 +141,24 @@ describe('a page that cannot start says so and what it needs, instead of staying
   });
 });
 
-test('the service worker deletes only its own earlier caches and picks up a new build', async () => {
+test('the service worker deletes only its own earlier caches and picks up a new build', async (t) => {
   // A copy of the site that this test publishes again, served on its own.
-  const copy = await mkdtemp(join(tmpdir(), 'tirvane-deploy-'));
-  await cp(siteDir, copy, { recursive: true });
-  const server = await serveSite(copy);
-  const base = `http://127.0.0.1:${server.address().port}/`;
+  const { base, folder: copy } = await servedCopy(t);
   const context = await site.browser.newContext();
   const page = await context.newPage();
   const siteCaches = async () => (await page.evaluate(() => caches.keys())).filter((name) => name.startsWith('tirvane-site-'));
   // Asked again and again from here: the page's answers are promises.
-  const waitUntil = async (question) => {
-    for (let tries = 0; tries < 300 && !(await page.evaluate(question)); tries++)
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    assert.ok(await page.evaluate(question), String(question));
-  };
-  const waitForCaches = (expected) => waitUntil(`caches.keys().then((names) =>
+  const waitForCaches = (expected) => waitUntil(page, `caches.keys().then((names) =>
     names.filter((name) => name.startsWith('tirvane-site-')).join() === ${JSON.stringify(expected)})`);
-  // Before any worker: another program's cache on the same host, and an earlier build's.
-  await page.goto(base + 'manifest.webmanifest');
+  // Before any worker (on the style sheet, which every browser shows as text): another
+  // program's cache on the same host, and an earlier build's.
+  await page.goto(base + 'tirvane.css');
   await page.evaluate(async () => {
     await (await caches.open('another-app')).put('/elsewhere', new Response('kept'));
     await caches.open('tirvane-site-0.9-earlier');
   });
   await page.goto(base);
-  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   const worker = await readFile(join(copy, 'service_worker.js'), 'utf8');
   const first = 'tirvane-site-' + worker.match(/const CACHE = PREFIX \+ '([^']+)'/)[1];
   await waitForCaches(first);
@@ -151,7 +173,7 @@ test('the service worker deletes only its own earlier caches and picks up a new 
   await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
   await waitForCaches('tirvane-site-1.0.0.0-nextbuild0000000');
   // The new worker has taken over once it is active and nothing else is on the way.
-  await waitUntil(`navigator.serviceWorker.getRegistration().then((registration) =>
+  await waitUntil(page, `navigator.serviceWorker.getRegistration().then((registration) =>
     !registration.installing && !registration.waiting && registration.active?.state === 'activated' &&
     navigator.serviceWorker.controller === registration.active)`);
   await page.reload();
@@ -159,24 +181,28 @@ test('the service worker deletes only its own earlier caches and picks up a new 
   assert.ok((await page.evaluate(() => caches.keys())).includes('another-app'));
   assert.deepEqual(await siteCaches(), ['tirvane-site-1.0.0.0-nextbuild0000000']);
   await context.close();
-  server.close();
 });
 
-test('after the first visit both programs open and calculate with the network off', async () => {
+// The server is gone after the first visit: what the page gets then comes from the worker.
+test('after the first visit both programs open and calculate with the server gone', async (t) => {
+  const served = await servedCopy(t);
   const context = await site.browser.newContext();
   const page = await context.newPage();
-  await page.goto(site.base);
-  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.goto(served.base);
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   // The worker stored the whole site while the start page was open.
-  await page.waitForFunction(async () => (await (await caches.open((await caches.keys())[0])).keys()).length >= 15);
-  await context.setOffline(true);
+  await waitUntil(page, async () => {
+    const names = (await caches.keys()).filter((name) => name.startsWith('tirvane-site-'));
+    return names.length === 1 && (await (await caches.open(names[0])).keys()).length >= 15;
+  });
+  await served.close();
   await page.reload();
   assert.equal(await page.locator('h1').textContent(), 'Tirvane');
   await page.click('a[href="almanor.html"]');
   await page.waitForSelector('[data-name=Button2]');
   await control(page, 'Button2').click();
   assert.equal((await rows(page)).length, 32);
-  await page.goto(site.base + 'loxbear.html');
+  await page.goto(served.base + 'loxbear.html');
   await page.waitForSelector('[data-name=Button1]');
   await control(page, 'Button1').click();
   assert.equal(await control(page, 'Edit8').inputValue(), '7744');
@@ -184,12 +210,19 @@ test('after the first visit both programs open and calculate with the network of
 });
 
 describe('on a phone each window is laid out for the phone, from the same description', () => {
-  for (const width of [360, 390]) {
+  // Two phones' widths, and the widest screen laid out for a phone.
+  for (const width of [360, 390, 480]) {
     for (const [program, button] of [['almanor', 'Button2'], ['loxbear', 'Button1']]) {
-      test(`${program} at ${width} CSS pixels`, async () => {
+      test(`${program} at ${width} CSS pixels`, async (t) => {
         const phone = { viewport: { width, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
         const visit = await openProgram(site, program, phone);
         const { page } = visit;
+        const opened = await page.evaluate(() => innerWidth);
+        if (opened !== width) {
+          t.skip(`${engine} opens no window narrower than ${opened} CSS pixels`);
+          await visit.context.close();
+          return;
+        }
         // Every control a finger or an eye meets: field text of 16 CSS pixels at least (iOS
         // zooms into smaller), targets of 24 at least (WCAG 2.2), nothing to scroll sideways.
         const controls = await page.locator('.client > :is(.edit, .button, .listbox):not([hidden])').evaluateAll((all) =>
@@ -225,7 +258,7 @@ describe('on a phone each window is laid out for the phone, from the same descri
         } else {
           assert.equal(await control(page, 'Edit8').inputValue(), '7744');
         }
-        if (process.env.TIRVANE_PICTURE_DIR)
+        if (process.env.TIRVANE_PICTURE_DIR && width !== 480)
           await page.screenshot({ path: join(process.env.TIRVANE_PICTURE_DIR, `${program}-phone-${width}.png`) });
         await finish(visit);
       });
@@ -239,7 +272,7 @@ describe('on a phone each window is laid out for the phone, from the same descri
     assert.deepEqual(places.Edit1, [16, 48, 57, 21]);
     assert.deepEqual(places.Button2, [320, 8, 57, 41]);
     assert.deepEqual(places.ListBox1, [24, 128, 433, 273]);
-    assert.equal(await page.locator('.phone-caption:visible').count(), 0);
+    assert.equal(await page.locator('.phone-caption').evaluateAll((all) => all.filter((e) => e.getClientRects().length > 0).length), 0);
     assert.equal(await page.locator('.window.phone').count(), 0);
     await finish(visit);
   });

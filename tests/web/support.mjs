@@ -1,9 +1,11 @@
-// What the page tests share: the built site served on this machine, headless Chromium, and
-// the program's window as a user and a screen reader meet it.
+// What the page tests share: the built site served on this machine, a browser of the engine
+// under test, and the program's window as a user and a screen reader meet it.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { after, before } from 'node:test';
-import { openSite } from './browser.mjs';
+import { devtools, engine, openSite } from './browser.mjs';
+
+export { devtools, engine };
 
 export const siteDir = process.env.TIRVANE_SITE_DIR;
 
@@ -19,17 +21,14 @@ export function useSite() {
   return site;
 }
 
-// Opens a program's page in a fresh context (after `prepare(page)`) and waits for its window. `visit.foreign` lists
-// every request to another origin, `visit.problems` every script error and refused content.
+// Opens a program's page in a fresh context (after `prepare(page)`) and waits for its window. `visit.problems`
+// lists every script error and refused content, as the engine reports them and as the page
+// itself sees them once its window is up (all WebDriver lets WebKit's tests see).
 export async function openProgram(site, program, contextOptions = {}, prepare = async () => {}) {
   const context = await site.browser.newContext({ viewport: { width: 800, height: 600 }, ...contextOptions });
   const page = await context.newPage();
   await prepare(page);
-  const visit = { context, page, foreign: [], problems: [] };
-  const origin = new URL(site.base).origin;
-  context.on('request', (request) => {
-    if (new URL(request.url()).origin !== origin) visit.foreign.push(request.url());
-  });
+  const visit = { context, page, problems: [] };
   page.on('pageerror', (error) => visit.problems.push(error.message));
   page.on('console', (message) => {
     if (message.type() === 'error') visit.problems.push(message.text());
@@ -37,15 +36,33 @@ export async function openProgram(site, program, contextOptions = {}, prepare = 
   await page.goto(site.base + program + '.html');
   // The window is up once its first tab stop shows (labels do not show on a phone).
   await page.waitForSelector('.window .client > [tabindex]:not([hidden])');
+  await page.evaluate(() => {
+    window.seenProblems = [];
+    const note = (what) => window.seenProblems.push(String(what));
+    window.addEventListener('error', (event) => note(event.message));
+    window.addEventListener('unhandledrejection', (event) => note(event.reason));
+    document.addEventListener('securitypolicyviolation', (event) => note(`refused: ${event.violatedDirective}`));
+  });
   return visit;
 }
 
-// Ends a visit: nothing went to another origin and nothing failed or was refused in the
-// page meanwhile.
+// Ends a visit: nothing was asked of another origin, no note that the program cannot run,
+// and nothing failed or was refused in the page meanwhile.
 export async function finish(visit) {
-  assert.deepEqual(visit.foreign, []);
-  assert.deepEqual(visit.problems, []);
+  const { page } = visit;
+  const foreign = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name)
+    .filter((address) => new URL(address).origin !== location.origin));
+  assert.deepEqual(foreign, []);
+  assert.equal(await page.locator('.cannot-run').count(), 0);
+  assert.deepEqual([...visit.problems, ...await page.evaluate(() => window.seenProblems)], []);
   await visit.context.close();
+}
+
+// True where the engine gives the tests `what` (only Chromium's DevTools do); elsewhere the
+// test says it was skipped there, and why, in the runner's output.
+export function where(t, what) {
+  if (!devtools) t.skip(`${engine} gives the tests no ${what}`);
+  return devtools;
 }
 
 export const control = (page, name) => page.locator(`.client > [data-name="${name}"]`);
@@ -64,16 +81,17 @@ export async function announced(page) {
 
 // The error box as shown: caption, message, its buttons' texts; null when none is open.
 export async function errorBox(page) {
-  const box = page.locator('dialog[open]:not(.closing)');
-  if ((await box.count()) === 0) return null;
-  return {
-    caption: await box.locator('.caption').textContent(),
-    text: await box.locator('.message').textContent(),
-    buttons: await box.locator('button').allTextContents(),
-  };
+  return page.evaluate(() => {
+    const box = document.querySelector('dialog[open]:not(.closing)');
+    return box && {
+      caption: box.querySelector('.caption').textContent,
+      text: box.querySelector('.message').textContent,
+      buttons: Array.from(box.querySelectorAll('button'), (button) => button.textContent),
+    };
+  });
 }
 
-// The page as a screen reader gets it from Chromium: every node with its role, name,
+// The page as a screen reader gets it from Chromium (only there: see `where`): every node with its role, name,
 // description and value, in the order of the page.
 export async function accessibilityTree(page) {
   const cdp = await page.context().newCDPSession(page);
@@ -115,4 +133,28 @@ export async function tabWalk(page, first, presses) {
 export function coreRows() {
   const output = execFileSync('node', ['--no-experimental-fetch', process.env.TIRVANE_CORE_ROWS], { encoding: 'utf8' });
   return output.split('\n').filter((line) => line.length > 0);
+}
+
+// Lets the page write and the test read the clipboard: Chromium asks for the permission,
+// Firefox is started with its testing preference, WebKit's tests use the X server's.
+export async function allowClipboard(visit, site) {
+  if (engine === 'chromium') await visit.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.base });
+}
+
+// The system's clipboard, as the engine's driver reaches it.
+export async function readClipboard(page) {
+  return page.clipboard ? page.clipboard.read() : page.evaluate(() => navigator.clipboard.readText());
+}
+
+export async function writeClipboard(page, text) {
+  if (page.clipboard) await page.clipboard.write(text);
+  else await page.evaluate((t) => navigator.clipboard.writeText(t), text);
+}
+
+// Asks the page `question` (an expression's text or a function, whose promise is awaited)
+// again and again until it answers true, for ten seconds at most.
+export async function waitUntil(page, question) {
+  for (let tries = 0; tries < 200 && !(await page.evaluate(question)); tries++)
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  assert.ok(await page.evaluate(question), String(question));
 }

@@ -8,9 +8,9 @@
 TRANSCRIPT is the output of orca_says.sh: "== step ..." lines, each followed by the
 utterances of that step as "   > text" lines. WALK names the expectations: almanor and
 loxbear (the built-in walks), keys (undo and Enter in Loxbear), copy (Almanor's table
-copied with Ctrl+C), web-almanor and
-web-loxbear (the pages in Chromium). Every expected utterance must be said in its step,
-each field's value exactly once there, and no value cut short. Exit status 0 when all
+copied with Ctrl+C), web-almanor and web-loxbear (the pages in Chromium), firefox-almanor
+and firefox-loxbear (the same pages in Firefox). Every expected utterance must be said in
+its step, each field's value exactly once there, and no value cut short. Exit status 0 when all
 hold, 1 otherwise (with what was missing). --steps prints the keys of a walk that has its
 own, one step a line, for orca_says.sh.
 """
@@ -24,7 +24,7 @@ ROW_2 = ("February 16: station A sunrise 13:12, sunset 00:12; station B sunrise 
          "sunset 06:56; day 47.")
 
 # (step title as it begins, utterances said in it; a value given as "=text" must be said
-# exactly once in that step)
+# exactly once in that step, one given as "~text" within some utterance of it)
 EXPECTED = {
     "almanor": [
         ("start almanor", ["=96.892.", "degrees, west positive."]),
@@ -76,7 +76,9 @@ EXPECTED["web-almanor"] = [
     ("ctrl+c", ["=32 rows copied"]),
     ("shift+Tab*3 (3/3)", ["=Year entry 2002 selected."]),
     ("shift+Tab", ["Calculate push button."]),
-    ("Return", ["alert Sunrise/Sunset.", "Sunrise/Sunset 'x' is not a valid integer value.", "OK push button."]),
+    # The box's caption and message, whatever role word the browser puts with them (Chromium
+    # says "alert", Firefox "dialog").
+    ("Return", ["~Sunrise/Sunset", "~'x' is not a valid integer value.", "OK push button."]),
     ("Escape", ["Calculate push button."]),
 ]
 EXPECTED["web-loxbear"] = [
@@ -88,6 +90,10 @@ EXPECTED["web-loxbear"] = [
     ("Tab*4 (4/4)", ["=Distance in kilometers entry 7744 selected.", "for EM13NA to JO01UB."]),
 ]
 
+# Firefox: the same words (its page loads the same way).
+EXPECTED["firefox-almanor"] = EXPECTED["web-almanor"]
+EXPECTED["firefox-loxbear"] = EXPECTED["web-loxbear"]
+
 # The keys of the walks that are not built into orca_says.sh.
 STEPS = {
     "keys": ["Tab", "type:jo", "ctrl+z", "KP_Enter", "shift+Tab", "Return"],
@@ -96,6 +102,8 @@ STEPS = {
                     "shift+Tab", "Return", "Escape"],
     "web-loxbear": ["sleep:8", "Tab", "Tab*2", "shift+Tab*2", "space", "Tab*4"],
 }
+STEPS["firefox-almanor"] = STEPS["web-almanor"]
+STEPS["firefox-loxbear"] = STEPS["web-loxbear"]
 
 # Values cut short by one character, as Qt 6.4's own line edit had Orca say them.
 CUT = re.compile(r"^(96\.89|33\.0|200|176\.|-43\.8|EM13N|JO01U|774|4)( selected)?\.$")
@@ -131,8 +139,9 @@ def check(walk, transcript):
         utterances = matching[0]
         for want in expected:
             once = want.startswith("=")
-            text = want[1:] if once else want
-            count = utterances.count(text)
+            within = want.startswith("~")
+            text = want[1:] if once or within else want
+            count = sum(text in u for u in utterances) if within else utterances.count(text)
             if count == 0 or (once and count != 1):
                 problems.append(f"step '{title}': '{text}' said {count} times; said: {utterances}")
     for title, utterances in said:

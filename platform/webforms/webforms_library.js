@@ -444,11 +444,13 @@ mergeInto(LibraryManager.library, {
     document.body.appendChild(box);
     box.show();
     ok.focus();
-    // Once the move of the focus into the box is told: a screen reader that finds the control
-    // it came from already gone (Orca) says nothing of the box.
+    // Once the move of the focus into the box has been told: a screen reader that finds the
+    // control it came from already gone says nothing of the box (Orca, in Chromium as soon as
+    // the page is made inert first; in Firefox unless it had a moment). Meanwhile the cover
+    // takes the pointer and a click that reaches the window opens nothing (boxOpen).
     setTimeout(function () {
       if (!box.classList.contains('closing')) behind.forEach(function (element) { element.inert = true; });
-    }, 0);
+    }, 400);
   },
 
   // The decimal symbol of the browser's language, its first character as a UTF-16 code; of its default language when that is not a

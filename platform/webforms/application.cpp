@@ -31,7 +31,8 @@ void Application::ShowErrorBox(const std::string& caption, const std::string& te
 
 }  // namespace webforms
 
-// What the page calls: a button was pressed; the browser's language changed.
+// What the page calls back: a button was pressed; a list's rows were copied; the browser's
+// language changed. Kept in the program for the page's side, which binds them by name.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void webforms_click(int handle)

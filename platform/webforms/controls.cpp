@@ -101,30 +101,42 @@ void ListBox::EndUpdate()
 
 namespace {
 
+// The name the page's style sheet knows a system colour by; "" for the window's own.
+const char* ColourName(SystemColour colour)
+{
+    switch (colour) {
+    case SystemColour::BtnFace:
+        return "btnface";
+    case SystemColour::InfoBk:
+        return "infobk";
+    case SystemColour::Inherit:
+        break;
+    }
+    return "";
+}
+
 std::unique_ptr<Control> CreateControl(int client, const ControlLayout& c)
 {
-    int flags = 0;
-    if (c.visible)
-        flags |= kVisible;
-    if (c.upperCase)
-        flags |= kUpperCase;
-    if (c.wordWrap)
-        flags |= kWordWrap;
-    const int colour = c.colour == SystemColour::BtnFace ? 1 : c.colour == SystemColour::InfoBk ? 2 : 0;
-    const int handle = webforms_control(client, static_cast<int>(c.kind), c.name.c_str(), c.left, c.top, c.width,
-                                        c.height, c.text.c_str(), c.font.pixelHeight, c.font.bold, colour,
-                                        c.itemHeight, flags);
+    std::unique_ptr<Control> control;
     switch (c.kind) {
     case ControlKind::Label:
-        return std::make_unique<Label>(handle);
+        control = std::make_unique<Label>(webforms_label(client, c.name.c_str(), c.text.c_str(), c.wordWrap));
+        break;
     case ControlKind::Edit:
-        return std::make_unique<Edit>(handle);
+        control = std::make_unique<Edit>(webforms_edit(client, c.name.c_str(), c.text.c_str(), c.upperCase));
+        break;
     case ControlKind::Button:
-        return std::make_unique<Button>(handle);
+        control = std::make_unique<Button>(webforms_button(client, c.name.c_str(), c.text.c_str()));
+        break;
     case ControlKind::ListBox:
-        return std::make_unique<ListBox>(handle);
+        control = std::make_unique<ListBox>(webforms_list_box(client, c.name.c_str(), c.itemHeight));
+        break;
     }
-    throw FormDescriptionError("control " + c.name + " is of no known kind");
+    if (!control)
+        throw FormDescriptionError("control " + c.name + " is of no known kind");
+    webforms_place(control->Handle(), c.left, c.top, c.width, c.height, c.font.pixelHeight, c.font.bold,
+                   ColourName(c.colour), c.visible);
+    return control;
 }
 
 }  // namespace

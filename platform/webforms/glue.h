@@ -4,8 +4,14 @@
 
 extern "C" {
 int webforms_window(const char* name, const char* caption, int width, int height, int fontPixels, int fontBold);
-int webforms_control(int window, int kind, const char* name, int left, int top, int width, int height,
-                     const char* text, int fontPixels, int fontBold, int colour, int itemHeight, int flags);
+// One function per kind of control, each giving back the new element's handle; then its place,
+// font, system colour (by name: "btnface", "infobk", or "" for the window's) and visibility.
+int webforms_label(int window, const char* name, const char* text, bool wordWrap);
+int webforms_edit(int window, const char* name, const char* text, bool upperCase);
+int webforms_button(int window, const char* name, const char* text);
+int webforms_list_box(int window, const char* name, int itemHeight);
+void webforms_place(int handle, int left, int top, int width, int height, int fontPixels, int fontBold,
+                    const char* colour, bool visible);
 void webforms_tab_stop(int handle);
 void webforms_accessible(int handle, const char* name, const char* description);
 char* webforms_text(int handle);  // allocated with malloc: the caller frees it
@@ -18,11 +24,10 @@ void webforms_announce(const char* message);
 void webforms_error_box(const char* caption, const char* text);
 int webforms_decimal_symbol();
 void webforms_watch_language();
+
+// What the page calls back (bound by the page's side as its dependencies): a button was
+// pressed; a list's rows were copied; the browser's language changed.
+void webforms_click(int handle);
+void webforms_list_copied(int handle, int rows);
+void webforms_regional_settings_changed();
 }
-
-namespace webforms {
-
-// The flags of webforms_control.
-enum ControlFlag { kVisible = 1, kUpperCase = 2, kWordWrap = 4 };
-
-}  // namespace webforms

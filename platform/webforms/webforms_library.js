@@ -3,6 +3,7 @@
 // hands clicks and language changes back. Every control, text, size and colour comes from
 // the C++ side's window description; the look is the style sheet's.
 mergeInto(LibraryManager.library, {
+  $WebForms__deps: ['webforms_list_copied'],
   $WebForms: {
     elements: [],
     liveRegion: null,
@@ -15,6 +16,12 @@ mergeInto(LibraryManager.library, {
     },
     element: function (handle) {
       return WebForms.elements[handle];
+    },
+    // A control's element, named after its description, in the client area `window`.
+    addControl: function (window, name, element) {
+      element.dataset.name = UTF8ToString(name);
+      WebForms.element(window).appendChild(element);
+      return WebForms.add(element);
     },
     uniqueId: function (stem) {
       WebForms.nextId += 1;
@@ -168,7 +175,7 @@ mergeInto(LibraryManager.library, {
         for (var i = 0; i < all.length; i++) text += all[i].textContent + '\n';
         return { text: text, rows: all.length };
       };
-      var told = function (rows) { Module['_webforms_list_copied'](handle, rows); };
+      var told = function (rows) { _webforms_list_copied(handle, rows); };
       list.addEventListener('copy', function (event) {
         var table = copied();
         if (table.rows > 0) {
@@ -225,60 +232,71 @@ mergeInto(LibraryManager.library, {
     return WebForms.add(client);
   },
 
-  webforms_control__deps: ['$WebForms'],
-  // kind: 0 label, 1 edit, 2 button, 3 list box (the order of the C++ side's ControlKind).
-  webforms_control: function (window, kind, name, left, top, width, height, text, fontPixels, fontBold,
-                              colour, itemHeight, flags) {
-    var client = WebForms.element(window);
-    var visible = (flags & 1) !== 0, upperCase = (flags & 2) !== 0, wordWrap = (flags & 4) !== 0;
-    var element;
-    switch (kind) {
-      case 0:
-        element = document.createElement('span');
-        element.className = wordWrap ? 'label wrap' : 'label';
-        element.textContent = UTF8ToString(text);
-        break;
-      case 1:
-        element = document.createElement('input');
-        element.type = 'text';
-        element.className = 'edit';
-        element.value = UTF8ToString(text);
-        element.spellcheck = false;
-        element.autocomplete = 'off';
-        if (upperCase) {
-          element.setAttribute('autocapitalize', 'characters');
-          WebForms.capitaliseTyping(element);
-        }
-        break;
-      case 2:
-        element = document.createElement('button');
-        element.type = 'button';
-        element.className = 'button';
-        element.textContent = UTF8ToString(text);
-        break;
-      default:
-        element = document.createElement('div');
-        element.className = 'listbox';
-        element.setAttribute('role', 'listbox');
-        element.style.setProperty('--row-height', itemHeight + 'px');
-        WebForms.listKeys(element, itemHeight);
-        break;
-    }
-    element.dataset.name = UTF8ToString(name);
-    if (colour) element.classList.add(colour === 1 ? 'colour-btnface' : 'colour-infobk');
-    element.style.left = left + 'px';
-    element.style.top = top + 'px';
+  // One function per kind of control: each makes its element, in the window's client area,
+  // and gives back its handle; webforms_place then sets what every kind has.
+  webforms_label__deps: ['$WebForms'],
+  webforms_label: function (window, name, text, wordWrap) {
+    var element = document.createElement('span');
+    element.className = wordWrap ? 'label wrap' : 'label';
+    element.textContent = UTF8ToString(text);
     // A label takes the size of its text, as on the desktop; a word-wrapped one keeps its
     // width (or its widest word's) and takes the height of its lines.
-    if (kind !== 0 || wordWrap) element.style.width = width + 'px';
-    if (kind !== 0) element.style.height = height + 'px';
+    element.wfWidthOfText = !wordWrap;
+    element.wfHeightOfText = true;
+    return WebForms.addControl(window, name, element);
+  },
+
+  webforms_edit__deps: ['$WebForms'],
+  webforms_edit: function (window, name, text, upperCase) {
+    var element = document.createElement('input');
+    element.type = 'text';
+    element.className = 'edit';
+    element.value = UTF8ToString(text);
+    element.spellcheck = false;
+    element.autocomplete = 'off';
+    if (upperCase) {
+      element.setAttribute('autocapitalize', 'characters');
+      WebForms.capitaliseTyping(element);
+    }
+    return WebForms.addControl(window, name, element);
+  },
+
+  webforms_button__deps: ['$WebForms', 'webforms_click'],
+  webforms_button: function (window, name, text) {
+    var element = document.createElement('button');
+    element.type = 'button';
+    element.className = 'button';
+    element.textContent = UTF8ToString(text);
+    var handle = WebForms.addControl(window, name, element);
+    element.addEventListener('click', function () { if (!WebForms.boxOpen) _webforms_click(handle); });
+    return handle;
+  },
+
+  webforms_list_box__deps: ['$WebForms'],
+  webforms_list_box: function (window, name, itemHeight) {
+    var element = document.createElement('div');
+    element.className = 'listbox';
+    element.setAttribute('role', 'listbox');
+    element.style.setProperty('--row-height', itemHeight + 'px');
+    WebForms.listKeys(element, itemHeight);
+    var handle = WebForms.addControl(window, name, element);
+    WebForms.copyKeys(element, handle);
+    return handle;
+  },
+
+  // Where a control stands and how it looks: its described place and size, its font, its
+  // system colour by name ("btnface", "infobk", or "" for the window's), shown or hidden.
+  webforms_place__deps: ['$WebForms'],
+  webforms_place: function (handle, left, top, width, height, fontPixels, fontBold, colour, visible) {
+    var element = WebForms.element(handle);
+    var colourName = UTF8ToString(colour);
+    if (colourName) element.classList.add('colour-' + colourName);
+    element.style.left = left + 'px';
+    element.style.top = top + 'px';
+    if (!element.wfWidthOfText) element.style.width = width + 'px';
+    if (!element.wfHeightOfText) element.style.height = height + 'px';
     WebForms.fontOf(element, fontPixels, fontBold);
     element.hidden = !visible;
-    client.appendChild(element);
-    var handle = WebForms.add(element);
-    if (kind === 2) element.addEventListener('click', function () { if (!WebForms.boxOpen) Module['_webforms_click'](handle); });
-    if (kind === 3) WebForms.copyKeys(element, handle);
-    return handle;
   },
 
   webforms_tab_stop__deps: ['$WebForms'],
@@ -467,9 +485,10 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
+  webforms_watch_language__deps: ['webforms_regional_settings_changed'],
   webforms_watch_language: function () {
     window.addEventListener('languagechange', function () {
-      Module['_webforms_regional_settings_changed']();
+      _webforms_regional_settings_changed();
     });
   },
 });

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
-  accessibilityTree, allowClipboard, announced, control, coreRows, devtools, errorBox, finish, focusedName,
+  accessibilityTree, accessibleOf, allowClipboard, announced, control, coreRows, devtools, engine, errorBox, finish, focusedName,
   openProgram, readClipboard, rows, tabWalk, textbox, typeInto, useSite, where, writeClipboard,
 } from './support.mjs';
 
@@ -145,6 +145,27 @@ test('Tab walks the visible fields in the described order; Enter in a field calc
   await page.keyboard.press('Space');
   assert.equal((await rows(page)).length, 32);
   assert.equal(await control(page, 'Edit3').inputValue(), '77');
+  await finish(visit);
+});
+
+// Every engine that tells its accessibility to its driver, WebKit (Safari's, VoiceOver's
+// engine) among them: each control's role and name as a screen reader says them.
+test('each control has the role and the name a screen reader says', async (t) => {
+  const visit = await openProgram(site, 'almanor');
+  const { page } = visit;
+  if (!(await accessibleOf(page, '[data-name=Edit1]'))) {
+    t.skip(`${engine}'s driver tells no element's role and name`);
+    await visit.context.close();
+    return;
+  }
+  const expected = [
+    ['Edit1', 'textbox', 'Station A longitude'], ['Edit2', 'textbox', 'Station A latitude'],
+    ['Edit4', 'textbox', 'Month'], ['Edit5', 'textbox', 'Day'], ['Edit9', 'textbox', 'Year'],
+    ['Edit10', 'textbox', 'Station B longitude'], ['Edit11', 'textbox', 'Station B latitude'],
+    ['Button2', 'button', 'Calculate'], ['ListBox1', 'listbox', 'Sunrise and sunset table'],
+  ];
+  for (const [name, role, spoken] of expected)
+    assert.deepEqual(await accessibleOf(page, `[data-name=${name}]`), { role, name: spoken }, name);
   await finish(visit);
 });
 

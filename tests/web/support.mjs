@@ -108,6 +108,20 @@ export async function accessibilityTree(page) {
   }));
 }
 
+// The role and name the engine's accessibility gives the element `selector` matches, as a
+// screen reader gets them: from Chromium's DevTools, from WebKit through WebDriver's computed
+// role and label; null where the engine's driver has neither (Firefox over BiDi).
+export async function accessibleOf(page, selector) {
+  if (page.driver?.accessible) return page.driver.accessible(selector);
+  if (!devtools) return null;
+  const cdp = await page.context().newCDPSession(page);
+  const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
+  const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+  const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+  await cdp.detach();
+  return { role: nodes[0].role?.value, name: nodes[0].name?.value ?? '' };
+}
+
 // The edit field a screen reader knows by `name`, in such a tree.
 export function textbox(tree, name) {
   return tree.find((node) => node.role === 'textbox' && node.name === name);

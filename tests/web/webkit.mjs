@@ -102,6 +102,13 @@ async function session(language, viewport) {
     writeClipboard: async (text) => {
       execFileSync('xclip', ['-i', '-selection', 'clipboard'], { input: text, stdio: ['pipe', 'ignore', 'ignore'] });
     },
+    // The role and name WebKit's accessibility gives the element `selector` matches.
+    async accessible(selector) {
+      const found = await call('POST', at('/element'), { using: 'css selector', value: selector });
+      const element = Object.values(found)[0];
+      return { role: await call('GET', at(`/element/${element}/computedrole`)),
+        name: await call('GET', at(`/element/${element}/computedlabel`)) };
+    },
     screenshot: async (path) => writeFile(path, Buffer.from(await call('GET', at('/screenshot')), 'base64')),
     async close() {
       await call('DELETE', at('')).catch(() => {});

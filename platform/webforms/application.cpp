@@ -32,7 +32,8 @@ void Application::ShowErrorBox(const std::string& caption, const std::string& te
 }  // namespace webforms
 
 // What the page calls back: a button was pressed; a list's rows were copied; the browser's
-// language changed. Kept in the program for the page's side, which binds them by name.
+// language changed. Kept in the program for the page's side, which lists them as its
+// library's dependencies.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void webforms_click(int handle)

@@ -18,11 +18,30 @@ const browserArgs = ['--no-sandbox', '--disable-background-networking', '--disab
   '--disable-default-apps', '--disable-sync', '--no-first-run', '--disable-domain-reliability',
   '--metrics-recording-only', '--disable-features=Translate,OptimizationHints,MediaRouter'];
 
+// Chromium takes only language tags: a context asked for another language ("C", as WebKitGTK
+// says under C.UTF-8) gets it put in its pages before their scripts run. Firefox and WebKit
+// are started under it.
+async function chromiumBrowser() {
+  const browser = await chromium.launch({ executablePath: process.env.TIRVANE_CHROMIUM || '/usr/bin/chromium', args: browserArgs });
+  const newContext = browser.newContext.bind(browser);
+  browser.newContext = async ({ locale, ...options } = {}) => {
+    const tag = locale === undefined || /^[a-z]{2,3}(-|$)/i.test(locale);
+    const context = await newContext(tag ? { locale, ...options } : options);
+    if (!tag) {
+      await context.addInitScript((language) => {
+        Object.defineProperty(Navigator.prototype, 'language', { get: () => language });
+      }, locale);
+    }
+    return context;
+  };
+  return browser;
+}
+
 async function launch() {
   if (engine === 'firefox') return firefox();
   if (engine === 'webkit') return webkit();
   if (engine !== 'chromium') throw new Error(`TIRVANE_ENGINE=${engine}: chromium, firefox or webkit`);
-  return chromium.launch({ executablePath: process.env.TIRVANE_CHROMIUM || '/usr/bin/chromium', args: browserArgs });
+  return chromiumBrowser();
 }
 
 // { base, browser, close() }: the site's address, the browser, and the end of both.

@@ -5,9 +5,10 @@
 // close(), readClipboard() and writeClipboard(text) of the system's clipboard, and
 // on(event, handler) for 'pageerror' and 'console' where it can.
 
-// The keys the tests press, by their Playwright names: a letter stands for its key.
+// The keys the tests press, by their Playwright names ("Control+KeyC", "Control+Z"), as the
+// drivers take them: a letter's key as the letter it types, the others by name.
 export function keyNames(combination) {
-  return combination.split('+').map((key) => (/^[A-Z]$/.test(key) ? `Key${key}` : key));
+  return combination.split('+').map((key) => (/^(Key)?[A-Z]$/.test(key) ? key.slice(-1).toLowerCase() : key));
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -27,7 +28,7 @@ export class Page {
       // browser's own editing delivers it (Chromium's driver inserts it as an input method).
       insertText: async (text) => {
         await driver.writeClipboard(text);
-        await driver.chord(['Control', 'KeyV']);
+        await driver.chord(['Control', 'v']);
       },
     };
     this.clipboard = { read: () => driver.readClipboard(), write: (text) => driver.writeClipboard(text) };

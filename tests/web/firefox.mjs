@@ -17,9 +17,6 @@ async function launch(language) {
   });
 }
 
-// WebDriver BiDi knows a letter's key by the letter it types.
-const keyOf = (name) => (/^Key[A-Z]$/.test(name) ? name.slice(3).toLowerCase() : name);
-
 function driverOf(page) {
   return {
     goto: (url) => page.goto(url),
@@ -27,8 +24,8 @@ function driverOf(page) {
     evaluate: (text) => page.evaluate(text),
     clickAt: (x, y) => page.mouse.click(x, y),
     async chord(keys) {
-      for (const key of keys) await page.keyboard.down(keyOf(key));
-      for (const key of [...keys].reverse()) await page.keyboard.up(keyOf(key));
+      for (const key of keys) await page.keyboard.down(key);
+      for (const key of [...keys].reverse()) await page.keyboard.up(key);
     },
     type: (text) => page.keyboard.type(text),
     screenshot: (path) => page.screenshot({ path }),

@@ -124,14 +124,8 @@ describe('a page that cannot start says so and what it needs, instead of staying
     assert.equal(await visit.page.locator('.cannot-run').count(), 0);
     await finish(visit);
   });
-  // Firefox and WebKit are started under that language; Chromium, which takes only language
-  // tags, gets it put in the page before the page's scripts run.
   test('a browser language that is no language tag ("C", as WebKitGTK under C.UTF-8) reads as "."', async () => {
-    const visit = engine === 'chromium'
-      ? await openProgram(site, 'almanor', {}, (page) => page.addInitScript(() => {
-        Object.defineProperty(Navigator.prototype, 'language', { get: () => 'C' });
-      }))
-      : await openProgram(site, 'almanor', { locale: 'C' });
+    const visit = await openProgram(site, 'almanor', { locale: 'C' });
     const { page } = visit;
     assert.equal(await page.evaluate(() => navigator.language), 'C');
     await control(page, 'Button2').click();

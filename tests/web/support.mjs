@@ -21,13 +21,12 @@ export function useSite() {
   return site;
 }
 
-// Opens a program's page in a fresh context (after `prepare(page)`) and waits for its window. `visit.problems`
-// lists every script error and refused content, as the engine reports them and as the page
-// itself sees them once its window is up (all WebDriver lets WebKit's tests see).
-export async function openProgram(site, program, contextOptions = {}, prepare = async () => {}) {
+// Opens a program's page in a fresh context and waits for its window. `visit.problems` lists
+// every script error and refused content, as the engine reports them and as the page itself
+// sees them once its window is up (all WebDriver lets WebKit's tests see).
+export async function openProgram(site, program, contextOptions = {}) {
   const context = await site.browser.newContext({ viewport: { width: 800, height: 600 }, ...contextOptions });
   const page = await context.newPage();
-  await prepare(page);
   const visit = { context, page, problems: [] };
   page.on('pageerror', (error) => visit.problems.push(error.message));
   page.on('console', (message) => {

@@ -30,7 +30,7 @@ const keyCodes = {
   Space: ' ', Backspace: '\uE003', Delete: '\uE017', Insert: '\uE016', Home: '\uE011', End: '\uE010',
   ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
 };
-const keyCode = (name) => keyCodes[name] ?? (/^Key[A-Z]$/.test(name) ? name.slice(3).toLowerCase() : name);
+const keyCode = (name) => keyCodes[name] ?? name;
 
 function freePort() {
   return new Promise((resolve) => {

@@ -1,49 +1,35 @@
 #include "command_line.h"
 
-#include <array>
+#include <algorithm>
 #include <string_view>
 
 namespace cli {
 
 namespace {
 
-using sunrise::SunField;
-
-struct FieldOption {
-    std::string_view name;
-    SunField field;
-};
-
-// Almanor's fields by the names a script gives them.
-constexpr std::array<FieldOption, 7> kTableOptions = {{
-    {"--lat-a", SunField::Edit2},
-    {"--lon-a", SunField::Edit1},
-    {"--lat-b", SunField::Edit11},
-    {"--lon-b", SunField::Edit10},
-    {"--month", SunField::Edit4},
-    {"--day", SunField::Edit5},
-    {"--year", SunField::Edit9},
-}};
-
 std::optional<Format> FormatNamed(std::string_view name)
 {
-    if (name == "text")
-        return Format::Text;
-    if (name == "tsv")
-        return Format::Tsv;
-    if (name == "csv")
-        return Format::Csv;
-    if (name == "json")
-        return Format::Json;
+    constexpr std::pair<std::string_view, Format> kFormats[] = {
+        {"text", Format::Text}, {"tsv", Format::Tsv}, {"csv", Format::Csv}, {"json", Format::Json}};
+    for (const auto& [formatName, format] : kFormats)
+        if (formatName == name)
+            return format;
     return std::nullopt;
 }
 
-const FieldOption* TableOptionNamed(std::string_view name)
+// "text, tsv, csv or json" from the option's choices.
+std::string ChoicesInWords(std::string_view choices)
 {
-    for (const auto& option : kTableOptions)
-        if (option.name == name)
-            return &option;
-    return nullptr;
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < choices.size();) {
+        const std::size_t end = std::min(choices.find(' ', at), choices.size());
+        words.push_back(choices.substr(at, end - at));
+        at = end + 1;
+    }
+    std::string said;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        said += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + std::string(words[i]);
+    return said;
 }
 
 class Parser {
@@ -88,11 +74,13 @@ private:
                 continue;
             }
             const std::size_t equals = arg.find('=');
-            const std::string name = arg.substr(0, equals);
             std::optional<std::string> inlineValue;
-            if (equals != std::string::npos && name.rfind("--", 0) == 0)
+            std::string name = arg;
+            if (equals != std::string::npos && arg.rfind("--", 0) == 0) {
+                name = arg.substr(0, equals);
                 inlineValue = arg.substr(equals + 1);
-            std::string error = Option(inlineValue ? name : arg, inlineValue);
+            }
+            std::string error = Option(name, inlineValue);
             if (!error.empty())
                 return error;
         }
@@ -103,6 +91,17 @@ private:
         if (!commandSeen)
             return "no command given";
         request_.command = command_;
+        const unsigned commandBit = command_ == Command::Table ? kForTable : kForGrid;
+        for (const OptionSpec* option : given_)
+            if (!(option->commands & commandBit))
+                return std::string(option->name) + " belongs to the " +
+                       (option->commands & kForTable ? "table" : "grid") + " command";
+        for (const OptionSpec* locator : given_)
+            for (const OptionSpec* field : given_)
+                if (locator->kind == OptionKind::Locator && field->kind == OptionKind::TableField &&
+                    field->station == locator->station)
+                    return std::string(locator->name) + " gives the station's latitude and longitude: not with " +
+                           std::string(field->name);
         if (request_.command == Command::Table && !operands.empty())
             return "table takes no operand: '" + operands.front() + "'";
         if (request_.command == Command::Grid) {
@@ -113,8 +112,6 @@ private:
             if (!request_.batch)
                 request_.locators = operands;
         }
-        if (!request_.tableFields.empty() && request_.command != Command::Table)
-            return "the station and date options belong to the table command";
         if (request_.words && request_.format != Format::Text)
             return "--words writes words, not --format " + formatName_;
         return {};
@@ -123,58 +120,44 @@ private:
     // An option and its value, which is the next argument as it stands ("--lat-a -43.83").
     std::string Option(const std::string& name, std::optional<std::string> value)
     {
-        const auto takeValue = [&]() -> bool {
+        const OptionSpec* option = FindOption(name);
+        if (!option)
+            return "unknown option '" + name + "'";
+        if (option->value.empty()) {
             if (value)
-                return true;
+                return name + " takes no value";
+        } else if (!value) {
             if (next_ >= args_.size())
-                return false;
+                return name + " needs a value" + (option->choices.empty() ? "" : ": " + ChoicesInWords(option->choices));
             value = args_[next_++];
-            return true;
-        };
-        if (name == "--help" || name == "-h") {
-            if (value)
-                return name + " takes no value";
-            help_ = true;
-            return {};
         }
-        if (name == "--version") {
-            if (value)
-                return name + " takes no value";
-            version_ = true;
-            return {};
-        }
-        if (name == "--words") {
-            if (value)
-                return name + " takes no value";
-            request_.words = true;
-            return {};
-        }
-        if (name == "--format") {
-            if (!takeValue())
-                return name + " needs a value: text, tsv, csv or json";
+        given_.push_back(option);
+        switch (option->kind) {
+        case OptionKind::Help: help_ = true; break;
+        case OptionKind::Version: version_ = true; break;
+        case OptionKind::Words: request_.words = true; break;
+        case OptionKind::Format: {
             const auto format = FormatNamed(*value);
             if (!format)
-                return "--format is text, tsv, csv or json, not '" + *value + "'";
+                return name + " is " + ChoicesInWords(option->choices) + ", not '" + *value + "'";
             request_.format = *format;
             formatName_ = *value;
-            return {};
+            break;
         }
-        if (name == "--decimal-separator") {
-            if (!takeValue())
-                return name + " needs one character";
+        case OptionKind::DecimalSeparator: {
             const auto ch = value->size() == 1 ? static_cast<unsigned char>((*value)[0]) : 0;
             if (ch <= ' ' || ch >= 0x7F)
-                return "--decimal-separator is one plain character, not '" + *value + "'";
+                return name + " is one plain character, not '" + *value + "'";
             request_.decimalSeparator = static_cast<char>(ch);
-            return {};
+            break;
         }
-        if (const FieldOption* field = TableOptionNamed(name)) {
-            if (!takeValue())
-                return name + " needs a value";
-            request_.tableFields.emplace_back(field->field, *value);
-            return {};
+        case OptionKind::TableField: request_.tableFields.emplace_back(option->field, *value); break;
+        case OptionKind::Locator:
+            request_.stationLocators[option->station == Station::A ? 0 : 1] = *value;
+            break;
+        case OptionKind::EndOfOptions: break;  // never looked up
         }
-        return "unknown option '" + name + "'";
+        return {};
     }
 
     const std::vector<std::string>& args_;
@@ -184,6 +167,7 @@ private:
     bool help_ = false;
     bool version_ = false;
     std::string formatName_;
+    std::vector<const OptionSpec*> given_;
 };
 
 }  // namespace

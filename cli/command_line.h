@@ -2,11 +2,13 @@
 // What a command line asks for: the command, the field texts it gives, and how the answer
 // is written. Parsing checks the words only; the texts reach the windows' fields as given.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "options.h"
 #include "sunrise/core/sun_table_calculate.h"
 
 namespace cli {
@@ -21,6 +23,7 @@ struct Request {
     bool words = false;                          // the screen readers' words instead
     std::optional<char> decimalSeparator;        // --decimal-separator, over the locale's
     std::vector<std::pair<sunrise::SunField, std::string>> tableFields;  // in the order given
+    std::array<std::optional<std::string>, 2> stationLocators;           // --grid-a, --grid-b
     std::vector<std::string> locators;           // grid: up to two
     bool batch = false;                          // grid -: pairs from standard input
 };

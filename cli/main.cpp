@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/layout/decimal_symbol.h"
+#include "file_streams.h"
+#include "interrupt.h"
 #include "tirvane.h"
 
 #ifdef _WIN32
@@ -92,10 +94,12 @@ void UseBinaryStreams() {}
 int main(int argc, char** argv)
 {
     UseBinaryStreams();
-    std::ios::sync_with_stdio(false);
-    // The batch flushes its answers itself before it waits for input, not at every line.
-    std::cin.tie(nullptr);
-    const int status = cli::RunTirvane(Arguments(argc, argv), std::cin, std::cout, std::cerr, LocaleSeparator());
-    std::cout.flush();
-    return std::cout ? status : cli::kExitError;
+    cli::CatchInterrupt();
+    // The program's own buffers: a failed write is told with its reason, and the batch
+    // flushes its answers itself before it waits for input, not at every line.
+    cli::FileInput input(0);
+    cli::FileOutput output(1);
+    std::istream in(&input);
+    std::ostream out(&output);
+    return cli::RunTirvane(Arguments(argc, argv), in, out, std::cerr, LocaleSeparator());
 }

@@ -1,5 +1,6 @@
 #include "output.h"
 
+#include "platform/layout/utf8.h"
 #include "sunrise/core/row_text.h"
 
 #include <array>
@@ -12,7 +13,7 @@ namespace {
 constexpr std::array<const char*, 6> kTableColumns = {
     "station_a_sunrise", "station_a_sunset", "date", "station_b_sunrise", "station_b_sunset", "day_number",
 };
-constexpr std::array<const char*, 4> kGridColumns = {"from", "to", "bearing_degrees", "distance_km"};
+constexpr std::array<const char*, 5> kGridColumns = {"from", "to", "bearing_degrees", "distance_km", "error"};
 
 // A whole number as the windows write it ("46", "-5") is a JSON number; any other text stays
 // a string.
@@ -27,18 +28,27 @@ bool IsWholeNumber(std::string_view text)
     return true;
 }
 
-std::string JsonValue(std::string_view text, bool number)
+// What a column holds, for JSON.
+enum class Column {
+    Text,      // always a string
+    Number,    // a whole number as a number; empty when there is none (null)
+    Optional,  // a string, or null when empty
+};
+
+std::string JsonValue(std::string_view text, Column column)
 {
-    return number && IsWholeNumber(text) ? std::string(text) : JsonString(text);
+    if (column == Column::Number && IsWholeNumber(text))
+        return std::string(text);
+    return column != Column::Text && text.empty() ? "null" : JsonString(text);
 }
 
 // A CSV field, quoted where it holds a comma, a quote or a line break.
 std::string CsvField(std::string_view text)
 {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
+        return layout::ValidUtf8(text);
     std::string quoted = "\"";
-    for (const char c : text) {
+    for (const char c : layout::ValidUtf8(text)) {
         if (c == '"')
             quoted += '"';
         quoted += c;
@@ -49,7 +59,7 @@ std::string CsvField(std::string_view text)
 // A TSV field cannot hold a tab or a line break: those become spaces.
 std::string TsvField(std::string_view text)
 {
-    std::string field(text);
+    std::string field = layout::ValidUtf8(text);
     for (char& c : field)
         if (c == '\t' || c == '\n' || c == '\r')
             c = ' ';
@@ -58,7 +68,7 @@ std::string TsvField(std::string_view text)
 
 template <std::size_t N>
 void AppendColumns(std::string& line, Format format, const std::array<const char*, N>& names,
-                   const std::array<std::string_view, N>& values, const std::array<bool, N>& numbers)
+                   const std::array<std::string_view, N>& values, const std::array<Column, N>& columns)
 {
     for (std::size_t i = 0; i < N; ++i) {
         switch (format) {
@@ -77,7 +87,7 @@ void AppendColumns(std::string& line, Format format, const std::array<const char
             line += i ? ", " : "{";
             line += JsonString(names[i]);
             line += ": ";
-            line += JsonValue(values[i], numbers[i]);
+            line += JsonValue(values[i], columns[i]);
             break;
         }
     }
@@ -102,7 +112,7 @@ std::string HeaderLine(Format format, const std::array<const char*, N>& names)
 std::string JsonString(std::string_view text)
 {
     std::string json = "\"";
-    for (const char c : text) {
+    for (const char c : layout::ValidUtf8(text)) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             json += '\\';
@@ -137,7 +147,7 @@ void TableWriter::Row(const std::string& row)
     std::string line = format_ == Format::Json ? (first_ ? "\n  " : ",\n  ") : "";
     AppendColumns<6>(line, format_, kTableColumns,
                      {columns[0], columns[1], columns[2], columns[3], columns[4], columns[5]},
-                     {false, false, false, false, false, true});
+                     {Column::Text, Column::Text, Column::Text, Column::Text, Column::Text, Column::Number});
     if (format_ != Format::Json)
         line += '\n';
     out_ << line;
@@ -152,35 +162,51 @@ void TableWriter::End()
 
 void GridWriter::Begin()
 {
+    if (words_)
+        return;
     if (format_ == Format::Tsv || format_ == Format::Csv)
         out_ << HeaderLine(format_, kGridColumns);
     else if (format_ == Format::Json && many_)
-        out_ << "[";
+        out_ << "[\n";
 }
 
-void GridWriter::Result(const GridResult& result)
+void GridWriter::Record(const std::string& record)
 {
     line_.clear();
-    if (format_ == Format::Json && many_)
-        line_ = first_ ? "\n  " : ",\n  ";
-    if (format_ == Format::Text) {
-        line_ += result.bearing;
-        line_ += ' ';
-        line_ += result.distance;
-    } else {
-        AppendColumns<4>(line_, format_, kGridColumns, {result.from, result.to, result.bearing, result.distance},
-                         {false, false, true, true});
-    }
-    if (format_ != Format::Json || !many_)
-        line_ += '\n';
+    if (format_ == Format::Json && many_ && !words_)
+        line_ = first_ ? "  " : ", ";
+    line_ += record;
+    line_ += '\n';
     out_ << line_;
     first_ = false;
 }
 
+void GridWriter::Result(const GridResult& result)
+{
+    std::string record;
+    if (words_ || format_ == Format::Text) {
+        // One line whatever the texts hold; an error begins with a word, never a number.
+        if (!result.error.empty())
+            record = "error: " + layout::WithoutControls(result.error);
+        else
+            record = layout::WithoutControls(words_ ? result.spoken : result.bearing + ' ' + result.distance);
+    } else {
+        AppendColumns<5>(record, format_, kGridColumns,
+                         {result.from, result.to, result.bearing, result.distance, result.error},
+                         {Column::Text, Column::Text, Column::Number, Column::Number, Column::Optional});
+    }
+    Record(record);
+}
+
+void GridWriter::Blank()
+{
+    Record(format_ == Format::Json && !words_ ? "null" : "");
+}
+
 void GridWriter::End()
 {
-    if (format_ == Format::Json && many_)
-        out_ << (first_ ? "]\n" : "\n]\n");
+    if (format_ == Format::Json && many_ && !words_)
+        out_ << "]\n";
 }
 
 }  // namespace cli

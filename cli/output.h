@@ -26,23 +26,36 @@ private:
     bool first_ = true;
 };
 
-// Loxbear's results: the locators as their fields show them, the bearing and the distance
-// as the result fields do.
+// One answer of Loxbear's: the locators as their fields show them, then the bearing and the
+// distance as the result fields do and what a screen reader says of them, or what went wrong.
 struct GridResult {
     std::string from, to, bearing, distance;
+    std::string spoken;  // --words
+    std::string error;   // empty for an answer
 };
 
+// Loxbear's answers, one line (or record) each: in a batch a reader that sends one pair and
+// reads one line never waits for ever, and an error cannot be taken for an answer.
 class GridWriter {
 public:
-    // `many`: a batch, written as a JSON array; one pair is one JSON object.
-    GridWriter(std::ostream& out, Format format, bool many) : out_(out), format_(format), many_(many) {}
+    // `many`: a batch, written as a JSON array whose records are one line each (the lines
+    // after the first begin with the comma); one pair is one JSON object.
+    GridWriter(std::ostream& out, Format format, bool words, bool many)
+        : out_(out), format_(format), words_(words), many_(many)
+    {
+    }
     void Begin();
     void Result(const GridResult& result);
+    // A blank input line: a blank line (null in JSON), so the answers stay line for line.
+    void Blank();
     void End();
 
 private:
+    void Record(const std::string& record);
+
     std::ostream& out_;
     Format format_;
+    bool words_;
     bool many_;
     bool first_ = true;
     std::string line_;

@@ -5,7 +5,10 @@
 
 #include "application.h"
 #include "command_line.h"
+#include "file_streams.h"
+#include "interrupt.h"
 #include "output.h"
+#include "platform/layout/utf8.h"
 #include "sunrise/core/row_speech.h"
 #include "tirvane_version.h"
 #include "usage.h"
@@ -15,16 +18,64 @@ namespace cli {
 
 namespace {
 
-constexpr const char* kProgram = "tirvane: ";
-
 using grid::GridField;
 using grid::GridOutcome;
+
+// A message on standard error: whatever the texts it echoes, valid UTF-8 that cannot drive
+// the terminal.
+void Complain(std::ostream& err, std::string_view message)
+{
+    err << "tirvane: " << layout::WithoutControls(message) << '\n';
+}
+
+// The stations given by their locators (--grid-a, --grid-b) as Loxbear decodes them: the
+// locators typed into its fields, the coordinate texts of its hidden fields (latitude and
+// west-positive longitude, as Almanor takes them) typed into Almanor's. The error's words
+// when Loxbear refuses a locator.
+std::optional<std::string> TypeLocatorStations(const Request& request, Application& application,
+                                               const almanor::Form1FieldControls<Kit>& table)
+{
+    const auto& [locatorA, locatorB] = request.stationLocators;
+    if (!locatorA && !locatorB)
+        return std::nullopt;
+    DGrid1InMemory window;
+    const auto& fields = window.Fields();
+    if (locatorA)
+        fields[GridField::Edit4].Type(*locatorA);
+    if (locatorB)
+        fields[GridField::Edit7].Type(*locatorB);
+    std::optional<grid::CoordinateQuad> quad;
+    const bool ran = application.HandleClick([&](char decimalSeparator) {
+        layout::WindowFields<Kit, GridField, grid::GridFields> view(fields, layout::TextEncoding::CodePage1252);
+        quad = grid::RunCoordinateRoundTrip(view, decimalSeparator);
+    });
+    if (!ran)
+        return application.TakeError();
+    if (!quad) {
+        const bool firstRefused = fields[GridField::Edit4].Text() == grid::TooLongText;
+        return std::string(firstRefused ? "--grid-a" : "--grid-b") + ": " + grid::TooLongText;
+    }
+    using sunrise::SunField;
+    if (locatorA) {
+        table[SunField::Edit2].Type(fields[GridField::Edit5].Text());
+        table[SunField::Edit1].Type(fields[GridField::Edit6].Text());
+    }
+    if (locatorB) {
+        table[SunField::Edit11].Type(fields[GridField::Edit1].Text());
+        table[SunField::Edit10].Type(fields[GridField::Edit2].Text());
+    }
+    return std::nullopt;
+}
 
 // Almanor's one "Calculate" over the texts given: the rows it listed (also those before a
 // fault during the run), then the error box's words if it ended in one.
 int RunTable(const Request& request, Application& application, std::ostream& out, std::ostream& err)
 {
     Form1InMemory window;
+    if (const auto refused = TypeLocatorStations(request, application, window.Fields())) {
+        Complain(err, *refused);
+        return kExitError;
+    }
     for (const auto& [field, text] : request.tableFields)
         window.Fields()[field].Type(text);
     const auto summary = almanor::Calculate(window, window.Fields());
@@ -43,7 +94,7 @@ int RunTable(const Request& request, Application& application, std::ostream& out
     }
     if (summary)
         return kExitOk;
-    err << kProgram << application.TakeError() << '\n';
+    Complain(err, application.TakeError());
     return kExitError;
 }
 
@@ -51,24 +102,32 @@ int RunTable(const Request& request, Application& application, std::ostream& out
 // "Calculate" pressed, the results read.
 class GridRun {
 public:
-    GridRun(const Request& request, Application& application, std::ostream& out)
-        : request_(request), application_(application), out_(out), writer_(out, request.format, request.batch)
+    explicit GridRun(Application& application) : application_(application) {}
+
+    // The answer, or what went wrong (`error`), for the locators given (null: the default).
+    GridResult Calculate(const std::string* first, const std::string* second)
     {
+        GridResult result = Type(first, second);
+        const auto& fields = window_.Fields();
+        grid::ResultSpeech speech;  // a freshly opened window has said nothing yet
+        const loxbear::Click click = loxbear::Calculate(fields, speech);
+        if (!click.outcome)
+            result.error = application_.TakeError();
+        // Named as the window names the field ("1st Grid"), with the words it writes there.
+        else if (*click.outcome == GridOutcome::FirstLocatorTooLong)
+            result.error = window_.Edit4->Layout().accessibleName + ": " + grid::TooLongText;
+        else if (*click.outcome == GridOutcome::SecondLocatorTooLong)
+            result.error = window_.Edit7->Layout().accessibleName + ": " + grid::TooLongText;
+        if (!result.error.empty())
+            return result;
+        result.bearing = fields[GridField::Edit3].Text();
+        result.distance = fields[GridField::Edit8].Text();
+        result.spoken = click.spoken.announcement + ", " + click.spoken.description;
+        return result;
     }
 
-    void Begin()
-    {
-        if (!request_.words)
-            writer_.Begin();
-    }
-    void End()
-    {
-        if (!request_.words)
-            writer_.End();
-    }
-
-    // The message of what went wrong, or nothing when the results were written.
-    std::optional<std::string> Calculate(const std::string* first, const std::string* second)
+    // The locators as a freshly opened window shows them once typed, calculating nothing.
+    GridResult Type(const std::string* first, const std::string* second)
     {
         window_.Reset();
         const auto& fields = window_.Fields();
@@ -76,46 +135,28 @@ public:
             fields[GridField::Edit4].Type(*first);
         if (second)
             fields[GridField::Edit7].Type(*second);
-        const GridResult shown{fields[GridField::Edit4].Text(), fields[GridField::Edit7].Text(), {}, {}};
-        grid::ResultSpeech speech;  // a freshly opened window has said nothing yet
-        const loxbear::Click click = loxbear::Calculate(fields, speech);
-        if (!click.outcome)
-            return application_.TakeError();
-        // Named as the window names the field ("1st Grid"), with the words it writes there.
-        if (*click.outcome == GridOutcome::FirstLocatorTooLong)
-            return window_.Edit4->Layout().accessibleName + ": " + grid::TooLongText;
-        if (*click.outcome == GridOutcome::SecondLocatorTooLong)
-            return window_.Edit7->Layout().accessibleName + ": " + grid::TooLongText;
-        if (request_.words) {
-            out_ << click.spoken.announcement << ", " << click.spoken.description << '\n';
-        } else {
-            GridResult result = shown;
-            result.bearing = fields[GridField::Edit3].Text();
-            result.distance = fields[GridField::Edit8].Text();
-            writer_.Result(result);
-        }
-        return std::nullopt;
+        return {fields[GridField::Edit4].Text(), fields[GridField::Edit7].Text(), {}, {}, {}, {}};
     }
 
 private:
-    const Request& request_;
     Application& application_;
-    std::ostream& out_;
-    GridWriter writer_;
     DGrid1InMemory window_;
 };
 
 int RunGrid(const Request& request, Application& application, std::ostream& out, std::ostream& err)
 {
-    GridRun run(request, application, out);
-    run.Begin();
+    GridRun run(application);
+    GridWriter writer(out, request.format, request.words, false);
+    writer.Begin();
     const auto& locators = request.locators;
-    const auto error = run.Calculate(locators.size() > 0 ? &locators[0] : nullptr,
-                                     locators.size() > 1 ? &locators[1] : nullptr);
-    run.End();
-    if (!error)
+    const GridResult result =
+        run.Calculate(locators.size() > 0 ? &locators[0] : nullptr, locators.size() > 1 ? &locators[1] : nullptr);
+    if (result.error.empty())
+        writer.Result(result);
+    writer.End();
+    if (result.error.empty())
         return kExitOk;
-    err << kProgram << *error << '\n';
+    Complain(err, result.error);
     return kExitError;
 }
 
@@ -133,39 +174,61 @@ std::vector<std::string> SplitPair(std::string_view line)
     return words;
 }
 
-// One line in, one answer out, in order, in constant memory. The answers so far reach the
-// reader before the program waits for more input, so another program can converse with it.
+// One line of input as files come: a UTF-8 byte-order mark before the first line is no
+// part of it, and carriage returns before the line end (CR LF, CR CR LF) end it too.
+bool ReadLine(std::istream& in, std::string& line, bool first)
+{
+    if (!std::getline(in, line))
+        return false;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (first && line.rfind(kByteOrderMark, 0) == 0)
+        line.erase(0, kByteOrderMark.size());
+    while (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
+// One line in, one answer out, in order, in constant memory: every line is answered, by its
+// results, its error or (a blank line) a blank line. The answers so far reach the reader
+// before the program waits for more input, so another program can converse with it. A
+// failed write or Ctrl+C stops the reading.
 int RunGridBatch(const Request& request, Application& application, std::istream& in, std::ostream& out,
                  std::ostream& err)
 {
-    GridRun run(request, application, out);
-    run.Begin();
+    GridRun run(application);
+    GridWriter writer(out, request.format, request.words, true);
+    writer.Begin();
     std::string line;
     unsigned long lineNumber = 0;
     bool failed = false;
-    while (true) {
-        if (in.rdbuf()->in_avail() <= 0)
-            out.flush();
-        if (!std::getline(in, line))
+    while (out && !Interrupted()) {
+        if (in.rdbuf()->in_avail() <= 0 && !out.flush())
+            break;
+        if (!ReadLine(in, line, lineNumber == 0) || Interrupted())
             break;
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
         const std::vector<std::string> pair = SplitPair(line);
-        if (pair.empty())
+        if (pair.empty()) {
+            writer.Blank();
             continue;
-        std::optional<std::string> error;
-        if (pair.size() != 2)
-            error = "expected two locators, found " + std::to_string(pair.size());
-        else
-            error = run.Calculate(&pair[0], &pair[1]);
-        if (error) {
+        }
+        GridResult result;
+        if (pair.size() == 2) {
+            result = run.Calculate(&pair[0], &pair[1]);
+        } else {
+            result = run.Type(&pair[0], pair.size() > 1 ? &pair[1] : nullptr);
+            if (pair.size() == 1)
+                result.to.clear();
+            result.error = "expected two locators, found " + std::to_string(pair.size());
+        }
+        writer.Result(result);
+        if (!result.error.empty()) {
             out.flush();  // the answers before it come first when both streams are read together
-            err << kProgram << "line " << lineNumber << ": " << *error << '\n';
+            Complain(err, "line " + std::to_string(lineNumber) + ": " + result.error);
             failed = true;
         }
     }
-    run.End();
+    writer.End();
     return failed ? kExitError : kExitOk;
 }
 
@@ -176,27 +239,40 @@ int RunTirvane(const std::vector<std::string>& args, std::istream& in, std::ostr
 {
     const auto [request, usageError] = ParseCommandLine(args);
     if (!request) {
-        err << kProgram << usageError << '\n' << kUsage << "Try 'tirvane --help' for more.\n";
+        Complain(err, usageError);
+        err << UsageText() << "Try 'tirvane --help' for more.\n";
         return kExitUsage;
     }
+    int status = kExitOk;
     switch (request->command) {
     case Command::Help:
-        out << kUsage << '\n' << kHelp;
-        return kExitOk;
+        out << HelpText();
+        break;
     case Command::Version:
         out << "tirvane " << TIRVANE_VERSION << '\n';
-        return kExitOk;
+        break;
     case Command::Table:
-    case Command::Grid:
+    case Command::Grid: {
+        Application application(request->decimalSeparator.value_or(localeSeparator));
+        application.SetTitle("tirvane");
+        if (request->command == Command::Table)
+            status = RunTable(*request, application, out, err);
+        else if (request->batch)
+            status = RunGridBatch(*request, application, in, out, err);
+        else
+            status = RunGrid(*request, application, out, err);
         break;
     }
-    Application application(request->decimalSeparator.value_or(localeSeparator));
-    application.SetTitle("tirvane");
-    if (request->command == Command::Table)
-        return RunTable(*request, application, out, err);
-    if (request->batch)
-        return RunGridBatch(*request, application, in, out, err);
-    return RunGrid(*request, application, out, err);
+    }
+    // Whole lines only: what was answered before Ctrl+C is written, then the status says it.
+    out.flush();
+    if (Interrupted())
+        return kExitInterrupted;
+    if (!out) {
+        Complain(err, "write error: " + WriteFailure(out.rdbuf()));
+        return kExitError;
+    }
+    return status;
 }
 
 }  // namespace cli

@@ -1,0 +1,84 @@
+#pragma once
+// The command line's options, each written once: its name, its value, the commands that take
+// it and what it does. The parser, --help, and (checked by the tests) the man page and the
+// bash completion all follow this table. The defaults of the station and date options are
+// the window's default texts, read from its description.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "sunrise/core/sun_table_calculate.h"
+
+namespace cli {
+
+enum class OptionKind {
+    TableField,        // one of Almanor's fields, given as its text
+    Locator,           // a station's latitude and longitude from its Maidenhead locator
+    Format,            // how the answers are written
+    Words,             // the screen readers' words instead
+    DecimalSeparator,  // the decimal separator, over the locale's
+    Help,
+    Version,
+    EndOfOptions,      // "--"
+};
+
+// The station whose coordinates an option gives.
+enum class Station { None, A, B };
+
+// Which commands take an option.
+inline constexpr unsigned kForTable = 1;
+inline constexpr unsigned kForGrid = 2;
+inline constexpr unsigned kForAll = kForTable | kForGrid;
+
+struct OptionSpec {
+    std::string_view name;          // "--lat-a"
+    std::string_view shortName;     // "-h", or empty
+    std::string_view value;         // what its value is called in the help ("T"); empty: takes none
+    unsigned commands;              // kForTable, kForGrid or kForAll
+    OptionKind kind;
+    sunrise::SunField field{};      // TableField: the window's field it fills
+    Station station{};              // whose coordinates it gives, if any
+    std::string_view help{};        // TableField: words after the field's name; others: the whole help
+    std::string_view choices{};     // the values a completion offers
+};
+
+inline constexpr std::array<OptionSpec, 15> kOptions = {{
+    {"--lat-a", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit2, Station::A},
+    {"--lon-a", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit1, Station::A},
+    {"--lat-b", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit11, Station::B},
+    {"--lon-b", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit10, Station::B},
+    {"--grid-a", {}, "L", kForTable, OptionKind::Locator, {}, Station::A,
+     "Station A's latitude and longitude from its Maidenhead locator, as Loxbear decodes it; "
+     "instead of --lat-a and --lon-a"},
+    {"--grid-b", {}, "L", kForTable, OptionKind::Locator, {}, Station::B,
+     "Station B's latitude and longitude from its Maidenhead locator; instead of --lat-b and --lon-b"},
+    {"--month", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit4, {}, "of the first row's date"},
+    {"--day", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit5, {}, "of the first row's date"},
+    {"--year", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit9, {}, "of the first row's date"},
+    {"--format", {}, "F", kForAll, OptionKind::Format, {}, {},
+     "text (the default: as the windows show it), or columns with names: tsv, csv or json", "text tsv csv json"},
+    {"--words", {}, {}, kForAll, OptionKind::Words, {}, {},
+     "the rows and results in the words a screen reader says in the windows"},
+    {"--decimal-separator", {}, "C", kForAll, OptionKind::DecimalSeparator, {}, {},
+     "the decimal separator of the numbers given and written (default: the locale's, LC_NUMERIC; "
+     "\".\" when it has none)",
+     ". ,"},
+    {"--help", "-h", {}, kForAll, OptionKind::Help, {}, {}, "this help"},
+    {"--version", {}, {}, kForAll, OptionKind::Version, {}, {}, "the version"},
+    {"--", {}, {}, kForAll, OptionKind::EndOfOptions, {}, {}, "ends the options: what follows is a text, even \"-EM13\""},
+}};
+
+// The option of that name (long or short), or null. "--" is no option to look up.
+const OptionSpec* FindOption(std::string_view name);
+
+// The text a field holds when no option gives it: the window's default text; empty for
+// options that fill no field.
+std::string DefaultText(const OptionSpec& option);
+
+// The lines --help gives for the options `commands` takes alone (kForTable), or for those
+// all commands take (kForAll): "  --lat-a T   Station A latitude, degrees, north positive
+// (default 33.01)".
+std::string OptionLines(unsigned commands);
+
+}  // namespace cli

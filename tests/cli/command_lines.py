@@ -8,9 +8,13 @@ usage: command_lines.py WORK_DIR [RUNNER ...] PROGRAM
 
 import json
 import os
+import queue
+import re
 import shutil
+import signal
 import subprocess
 import sys
+import threading
 
 USAGE = object()  # a usage error: status 2, the reason and the usage on standard error
 
@@ -42,9 +46,20 @@ def json_table(out):
 
 def json_batch(out):
     return json.loads(out) == [
-        {"from": "EM13NA", "to": "JO01UB", "bearing_degrees": 41, "distance_km": 7744},
-        {"from": "IO91WM", "to": "JO01UB", "bearing_degrees": 111, "distance_km": 137},
+        {"from": "EM13NA", "to": "JO01UB", "bearing_degrees": 41, "distance_km": 7744, "error": None},
+        {"from": "IO91WM", "to": "JO01UB", "bearing_degrees": 111, "distance_km": 137, "error": None},
     ]
+
+
+def json_lines_stand_alone(out):
+    """Each record of a batch's JSON is one line that parses once its leading comma is gone."""
+    rows = lines(out)
+    return rows[0] == "[" and rows[-1] == "]" and [json.loads(row.lstrip(", ")) for row in rows[1:-1]] == json.loads(out)
+
+
+def table_as_typed(args, env=None):
+    """The table for the same stations typed by hand as coordinates."""
+    return lambda out: out == run_tirvane(["table"] + args, None, env or {})[0] and len(lines(out)) == 32
 
 
 # name, arguments, standard input, environment, expected output (text or a check),
@@ -111,33 +126,77 @@ CASES = [
     ("grid, a division by zero", ["grid", "CR09TX", "LA00TA"], None, {}, "",
      "tirvane: Floating point division by zero.\n", 1),
     ("grid as csv", ["grid", "--format", "csv"], None, {},
-     "from,to,bearing_degrees,distance_km\nEM13NA,JO01UB,41,7744\n", None, 0),
+     "from,to,bearing_degrees,distance_km,error\nEM13NA,JO01UB,41,7744,\n", None, 0),
     ("grid as tsv", ["grid", "--format=tsv", "io91wm", "jo01ub"], None, {},
-     "from\tto\tbearing_degrees\tdistance_km\nIO91WM\tJO01UB\t111\t137\n", None, 0),
+     "from\tto\tbearing_degrees\tdistance_km\terror\nIO91WM\tJO01UB\t111\t137\t\n", None, 0),
     ("grid as json", ["grid", "--format", "json"], None, {},
-     '{"from": "EM13NA", "to": "JO01UB", "bearing_degrees": 41, "distance_km": 7744}\n', None, 0),
+     '{"from": "EM13NA", "to": "JO01UB", "bearing_degrees": 41, "distance_km": 7744, "error": null}\n', None, 0),
     ("grid in words", ["grid", "--words"], None, {},
      "Bearing 41 degrees, distance 7744 kilometers, for EM13NA to JO01UB\n", None, 0),
     ("grid, a locator beginning with '-' after --", ["grid", "--", "-EM13", "JO01UB"], None, {},
      lambda out: out == run_tirvane(["grid", "-"], "-EM13 JO01UB\n", {})[0], None, 0),
 
-    # A batch from standard input: every good line answered in order, each bad one reported.
-    ("batch, separators and line ends", ["grid", "-"], "EM13NA JO01UB\r\nio91wm,jo01ub\n\n JO01UB\t\tJO01UB \n", {},
-     "41 7744\n111 137\n270 0\n", None, 0),
-    ("batch, bad lines reported by number", ["grid", "-"],
+    # A batch from standard input: every line answered in order, each bad one also reported.
+    ("batch, separators and line ends; a blank line answered blank", ["grid", "-"],
+     "EM13NA JO01UB\r\nio91wm,jo01ub\n\n JO01UB\t\tJO01UB \n", {}, "41 7744\n111 137\n\n270 0\n", None, 0),
+    ("batch, a byte-order mark and CR CR LF as Windows files have them", ["grid", "-"],
+     "\ufeffEM13NA JO01UB\r\r\nio91wm jo01ub\r\n", {}, "41 7744\n111 137\n", None, 0),
+    ("batch, bad lines answered in place and reported by number", ["grid", "-"],
      "EM13NA JO01UB\nEM13NAX JO01UB\nCR09TX LA00TA\nAA00\nEM13NA JO01UB IO91WM\nJO01UB JO01UB\n", {},
-     "41 7744\n270 0\n",
+     "41 7744\nerror: 1st Grid: too long!\nerror: Floating point division by zero.\n"
+     "error: expected two locators, found 1\nerror: expected two locators, found 3\n270 0\n",
      "tirvane: line 2: 1st Grid: too long!\n"
      "tirvane: line 3: Floating point division by zero.\n"
      "tirvane: line 4: expected two locators, found 1\n"
      "tirvane: line 5: expected two locators, found 3\n", 1),
     ("batch, each line a freshly opened window", ["grid", "-", "--words"], "EM13NAX JO01UB\nEM13NA JO01UB\n", {},
-     "Bearing 41 degrees, distance 7744 kilometers, for EM13NA to JO01UB\n",
+     "error: 1st Grid: too long!\nBearing 41 degrees, distance 7744 kilometers, for EM13NA to JO01UB\n",
      "tirvane: line 1: 1st Grid: too long!\n", 1),
     ("batch as json", ["grid", "--format", "json", "-"], "EM13NA JO01UB\nio91wm jo01ub\n", {}, json_batch, None, 0),
-    ("batch as csv", ["grid", "--format", "csv", "-"], "EM13NA,JO01UB\n", {},
-     "from,to,bearing_degrees,distance_km\nEM13NA,JO01UB,41,7744\n", None, 0),
-    ("batch, nothing in", ["grid", "-", "--format", "json"], "", {}, "[]\n", None, 0),
+    ("batch as json, one record a line", ["grid", "--format", "json", "-"], "EM13NA JO01UB\n\nAA00\nio91wm jo01ub\n",
+     {}, json_lines_stand_alone, "tirvane: line 3: expected two locators, found 1\n", 1),
+    ("batch as json, errors and blank lines in place", ["grid", "--format", "json", "-"], "EM13NAX JO01UB\n \n", {},
+     lambda out: json.loads(out) == [{"from": "EM13NAX", "to": "JO01UB", "bearing_degrees": None, "distance_km": None,
+                                      "error": "1st Grid: too long!"}, None],
+     "tirvane: line 1: 1st Grid: too long!\n", 1),
+    ("batch as csv, an error column", ["grid", "--format", "csv", "-"], "EM13NA,JO01UB\nCR09TX,LA00TA\n,,\nAA00 BB11 CC22\n",
+     {}, "from,to,bearing_degrees,distance_km,error\nEM13NA,JO01UB,41,7744,\n"
+     "CR09TX,LA00TA,,,Floating point division by zero.\n\nAA00,BB11,,,\"expected two locators, found 3\"\n",
+     "tirvane: line 2: Floating point division by zero.\ntirvane: line 4: expected two locators, found 3\n", 1),
+    ("batch as tsv, an error column", ["grid", "--format", "tsv", "-"], "JO01UBX io91wm\n", {},
+     "from\tto\tbearing_degrees\tdistance_km\terror\nJO01UBX\tIO91WM\t\t\t1st Grid: too long!\n",
+     "tirvane: line 1: 1st Grid: too long!\n", 1),
+    ("batch, nothing in", ["grid", "-", "--format", "json"], "", {}, "[\n]\n", None, 0),
+
+    # Texts that are not UTF-8, or that would drive a terminal: valid UTF-8 out, escaped on
+    # standard error.
+    ("grid as json, locators that are not UTF-8", ["grid", b"\xff\xfe", b"EM\xc3", "--format", "json"], None, {},
+     lambda out: [json.loads(out)[k] for k in ("from", "to")] == ["\ufffd\ufffd", "EM\ufffd"], None, 0),
+    ("batch as json, a line that is not UTF-8", ["grid", "-", "--format", "json"], b"\xff\xfe EM\xc3\n", {},
+     lambda out: [json.loads(out)[0][k] for k in ("from", "to")] == ["\ufffd\ufffd", "EM\ufffd"], None, 0),
+    ("an escape sequence shown escaped on standard error", ["table", "--lat-a", "\x1b[31mred\x07"], None, {}, "",
+     "tirvane: '\\x1b[31mred\\x07' is not a valid floating point value.\n", 1),
+    ("bytes that are not UTF-8 in an error message", ["table", "--year", b"20\xff02"], None, {}, "",
+     "tirvane: '20\ufffd02' is not a valid integer value.\n", 1),
+
+    # The table's stations from their locators, as Loxbear decodes them: the same as their
+    # coordinate texts typed (EM13NA 33.020 96.875, RE78IR -41.270 -174.710, JJ05AB 5.063 -0.042).
+    ("table from two locators", ["table", "--grid-a", "EM13NA", "--grid-b", "RE78IR"], None, {},
+     table_as_typed(["--lat-a", "33.020", "--lon-a", "96.875", "--lat-b", "-41.270", "--lon-b", "-174.710"]), None, 0),
+    ("table from a locator typed small, a tie rounded away from zero", ["table", "--grid-b=jj05ab"], None, {},
+     table_as_typed(["--lat-b", "5.063", "--lon-b", "-0.042"]), None, 0),
+    ("table from a locator with a comma separator", ["table", "--grid-a", "EM13NA", "--decimal-separator", ",",
+                                                    "--lat-b", "-43,83", "--lon-b", "176,5"], None, {},
+     table_as_typed(["--lat-a", "33,020", "--lon-a", "96,875", "--lat-b", "-43,83", "--lon-b", "176,5",
+                     "--decimal-separator", ","]), None, 0),
+    ("table from a four-character locator", ["table", "--grid-a", "EM13", "--format", "csv"], None, {},
+     lambda out: out == run_tirvane(["table", "--lat-a", "33.480", "--lon-a", "97.042", "--format", "csv"], None, {})[0],
+     None, 0),
+    ("a locator Loxbear refuses", ["table", "--grid-a", "EM13NAX"], None, {}, "", "tirvane: --grid-a: too long!\n", 1),
+    ("station B's locator refused", ["table", "--grid-b", "JO01UBXY"], None, {}, "", "tirvane: --grid-b: too long!\n", 1),
+    ("a locator and the same station's coordinates", ["table", "--grid-a", "EM13NA", "--lon-a", "1"], None, {}, "",
+     USAGE, 2),
+    ("a locator option belongs to the table", ["grid", "--grid-a", "EM13NA"], None, {}, "", USAGE, 2),
 
     # Help, version and mistakes in the words.
     ("help", ["--help"], None, {},
@@ -161,28 +220,179 @@ RUNNER = []
 ENVIRONMENT = {}
 
 
+def strict_utf8(data, stream):
+    """Every output must be UTF-8: anything else compares unequal to every expectation."""
+    try:
+        return data.decode("utf-8")
+    except UnicodeDecodeError as e:
+        return f"<{stream} is not UTF-8: {e}>"
+
+
 def run_tirvane(args, stdin, env):
-    completed = subprocess.run(RUNNER + args, input=(stdin or "").encode(), capture_output=True,
+    stdin = stdin.encode() if isinstance(stdin, str) else (stdin or b"")
+    completed = subprocess.run(RUNNER + args, input=stdin, capture_output=True,
                                env={**ENVIRONMENT, **env}, timeout=120)
-    return completed.stdout.decode("utf-8", "replace"), completed.stderr.decode("utf-8", "replace"), completed.returncode
+    return strict_utf8(completed.stdout, "output"), strict_utf8(completed.stderr, "standard error"), completed.returncode
+
+
+class CoProcess:
+    """tirvane grid - as another program drives it: one line written, one line read, never
+    waiting more than a few seconds for it."""
+
+    def __init__(self, args, **popen):
+        self.process = subprocess.Popen(RUNNER + ["grid", "-"] + args, stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=ENVIRONMENT, **popen)
+        self.lines = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.lines.put(line)
+        self.lines.put(None)
+
+    def ask(self, line):
+        self.process.stdin.write(line)
+        self.process.stdin.flush()
+        return self.read()
+
+    def read(self):
+        try:
+            return self.lines.get(timeout=20)
+        except queue.Empty:
+            return "<no answer within 20 s>"
+
+    def close(self):
+        self.process.stdin.close()
+        return self.finish()
+
+    def finish(self):
+        self.process.wait(timeout=60)
+        rest = []
+        while (line := self.read()) is not None and not isinstance(line, str):
+            rest.append(line)
+        return self.process.returncode, rest, self.process.stderr.read()
+
+    def kill(self):
+        self.process.kill()
 
 
 def conversation():
-    """A program that writes one pair and waits for its answer before the next: each answer
-    must come while standard input is still open."""
-    process = subprocess.Popen(RUNNER + ["grid", "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                               env=ENVIRONMENT)
+    """One pair at a time, bad pairs and a blank line among them: each gets its line while
+    standard input is still open."""
+    talk = CoProcess([])
     try:
-        answers = []
-        for pair in (b"EM13NA JO01UB\n", b"JO01UB JO01UB\n"):
-            process.stdin.write(pair)
-            process.stdin.flush()
-            answers.append(process.stdout.readline())
-        process.stdin.close()
-        process.wait(timeout=60)
-        return answers == [b"41 7744\n", b"270 0\n"] and process.returncode == 0
+        sent = [(b"EM13NA JO01UB\n", b"41 7744\n"), (b"EM13NAX JO01UB\n", b"error: 1st Grid: too long!\n"),
+                (b"\n", b"\n"), (b"AA00\n", b"error: expected two locators, found 1\n"),
+                (b"CR09TX LA00TA\n", b"error: Floating point division by zero.\n"), (b"JO01UB JO01UB\n", b"270 0\n")]
+        answers = [talk.ask(line) for line, _ in sent]
+        status, rest, _ = talk.close()
+        expected = [answer for _, answer in sent]
+        return (answers == expected and rest == [] and status == 1, f"answers {answers}, then {rest}, status {status}")
     finally:
-        process.kill()
+        talk.kill()
+
+
+def conversation_as_json():
+    talk = CoProcess(["--format", "json"])
+    try:
+        opening = talk.read()
+        first = talk.ask(b"EM13NA JO01UB\n")
+        second = talk.ask(b"EM13NA\n")
+        status, rest, _ = talk.close()
+        ok = (opening == b"[\n" and json.loads(first)["bearing_degrees"] == 41
+              and json.loads(second.lstrip(b", "))["error"] == "expected two locators, found 1" and rest == [b"]\n"])
+        return ok, f"{opening} {first} {second} {rest} status {status}"
+    finally:
+        talk.kill()
+
+
+def interrupted():
+    """Ctrl+C in a batch: what was answered is there on whole lines, and the status says it."""
+    talk = CoProcess(["--format", "csv"])
+    try:
+        header = talk.read()
+        answer = talk.ask(b"EM13NA JO01UB\n")
+        talk.process.send_signal(signal.SIGINT)
+        status, rest, _ = talk.finish()
+        windows = "wine" in RUNNER[0]
+        ok = (header.startswith(b"from,") and answer == b"EM13NA,JO01UB,41,7744,\n" and rest == []
+              and (status != 0 if windows else status == 130))
+        return ok, f"{header} {answer} {rest} status {status}"
+    finally:
+        talk.kill()
+
+
+def full_disk(args, stdin):
+    """Standard output on a full disk: the reason on standard error, status 1, and a batch
+    stops reading instead of running on."""
+    with open("/dev/full", "wb") as full:
+        completed = subprocess.run(RUNNER + args, input=stdin, stdout=full, stderr=subprocess.PIPE,
+                                   env=ENVIRONMENT, timeout=120)
+    err = strict_utf8(completed.stderr, "standard error")
+    return (completed.returncode == 1 and err.startswith("tirvane: write error: ") and err.count("\n") == 1,
+            f"status {completed.returncode}, standard error {err!r}")
+
+
+def closed_pipe(ignore_sigpipe):
+    """Standard output a pipe whose reader has gone. With SIGPIPE at its default the program
+    ends quietly by it, as other filters do (Windows has no such signal: a write error);
+    with SIGPIPE ignored the write error is told."""
+    reader, writer = os.pipe()
+    os.close(reader)
+    try:
+        completed = subprocess.run(
+            RUNNER + ["grid", "-"], input=b"EM13NA JO01UB\n" * 20000, stdout=writer, stderr=subprocess.PIPE,
+            env=ENVIRONMENT, timeout=120, restore_signals=False,
+            preexec_fn=lambda: signal.signal(signal.SIGPIPE, signal.SIG_IGN if ignore_sigpipe else signal.SIG_DFL))
+    finally:
+        os.close(writer)
+    err = strict_utf8(completed.stderr, "standard error")
+    if ignore_sigpipe or "wine" in RUNNER[0]:
+        ok = completed.returncode == 1 and err.startswith("tirvane: write error: ")
+    else:
+        ok = completed.returncode == -signal.SIGPIPE and err == ""
+    return ok, f"status {completed.returncode}, standard error {err!r}"
+
+
+def options_agree():
+    """The options --help lists (made from the program's table of options) are those the man
+    page describes, with the same defaults, and those the bash completion offers."""
+    out, _, _ = run_tirvane(["--help"], None, {})
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
+    options = {}
+    section = None
+    for line in lines(out):
+        if line.startswith("tirvane table"):
+            section = "table"
+        elif line.startswith("tirvane grid") or line == "Options:":
+            section = "common"
+        match = re.match(r"  (--[a-z-]*)(?: [A-Z])?(?:, -[a-z])?  +(.*)", line)
+        if match:
+            default = re.search(r"\(default ([^)]*)\)", match.group(2))
+            options[match.group(1)] = (section, default.group(1) if default else None)
+    with open(os.path.join(source, "man", "tirvane.1")) as f:
+        man = f.read().split(".SH OPTIONS")[1].split(".SH ")[0]
+    entries = {}
+    for entry in man.split(".TP\n")[1:]:
+        first, _, text = entry.partition("\n")
+        for name in re.findall(r"\\-\\-[a-z\\-]*", first.split('"')[0]):
+            entries[name.replace("\\-", "-")] = text.replace("\\-", "-")
+    with open(os.path.join(source, "completion", "tirvane")) as f:
+        completion = f.read()
+    def words(variable):
+        found = re.search(variable + r'="([^"]*)"', completion)
+        return set(found.group(1).split()) if found else set()
+    problems = []
+    if set(entries) != set(options):
+        problems.append(f"man page {sorted(entries)} against --help {sorted(options)}")
+    for name, (_, default) in options.items():
+        if default and default not in entries.get(name, ""):
+            problems.append(f"man page: {name} without its default {default}")
+    table = {name for name, (section, _) in options.items() if section == "table"}
+    common = {name for name, (section, _) in options.items() if section == "common"} - {"--"}
+    if words("table_options") != table or words("common_options") != common:
+        problems.append(f"completion {words('table_options')} {words('common_options')} against --help {table} {common}")
+    return not problems and len(table) > 0, "; ".join(problems)
 
 
 def german_locale(work):
@@ -236,7 +446,7 @@ def main():
             problems.append(f"standard error {err!r}, expected {want_err!r}")
         if problems:
             failed += 1
-            print(f"FAIL: {name}: tirvane {' '.join(args)}")
+            print(f"FAIL: {name}: tirvane {' '.join(map(str, args))}")
             for problem in problems:
                 print(f"      {problem}")
             if callable(want_out):
@@ -244,18 +454,29 @@ def main():
         else:
             passed += 1
             print(f"ok: {name}")
-    # Run under a time limit of its own: a batch that held its answers back would hang here.
-    import threading
-    result = []
-    talker = threading.Thread(target=lambda: result.append(conversation()), daemon=True)
-    talker.start()
-    talker.join(timeout=60)
-    if result == [True]:
-        passed += 1
-        print("ok: a batch answers each line before the next one is written")
-    else:
-        failed += 1
-        print("FAIL: a batch answers each line before the next one is written" + ("" if result else " (no answer)"))
+    many = b"EM13NA JO01UB\n" * 200000
+    for name, check in [
+        ("a co-process gets one line for each line, bad and blank ones too", conversation),
+        ("a co-process reads json one record a line", conversation_as_json),
+        ("Ctrl+C in a batch", interrupted),
+        ("the table to a full disk", lambda: full_disk(["table"], b"")),
+        ("a batch to a full disk stops", lambda: full_disk(["grid", "-"], many)),
+        ("a closed pipe, SIGPIPE at its default", lambda: closed_pipe(False)),
+        ("a closed pipe, SIGPIPE ignored", lambda: closed_pipe(True)),
+        ("options, help, man page and completion agree", options_agree),
+    ]:
+        # Each under a time limit of its own: a batch that held its answers back hangs here.
+        result = []
+        worker = threading.Thread(target=lambda: result.append(check()), daemon=True)
+        worker.start()
+        worker.join(timeout=150)
+        ok, detail = result[0] if result else (False, "no answer within 150 s")
+        if ok:
+            passed += 1
+            print(f"ok: {name}")
+        else:
+            failed += 1
+            print(f"FAIL: {name}: {detail}")
     print(f"{passed} passed, {failed} failed" + (f", {skipped} skipped" if skipped else ""))
     return 1 if failed else 0
 

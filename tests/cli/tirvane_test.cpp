@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/options.h"
 #include "cli/windows_in_memory.h"
 #include "platform/layout/click_guard.h"
 #include "tests/support/recording_fields.h"
@@ -48,14 +49,10 @@ struct TableCase {
 
 SunField FieldOf(const std::string& option)
 {
-    static const std::vector<std::pair<std::string, SunField>> kFields = {
-        {"--lat-a", SunField::Edit2}, {"--lon-a", SunField::Edit1}, {"--lat-b", SunField::Edit11},
-        {"--lon-b", SunField::Edit10}, {"--month", SunField::Edit4}, {"--day", SunField::Edit5},
-        {"--year", SunField::Edit9}};
-    for (const auto& [name, field] : kFields)
-        if (name == option)
-            return field;
-    throw std::invalid_argument(option);
+    const cli::OptionSpec* spec = cli::FindOption(option);
+    if (!spec || spec->kind != cli::OptionKind::TableField)
+        throw std::invalid_argument(option);
+    return spec->field;
 }
 
 TEST(TirvaneTable, AnswersAsTheCoresCalculateOverTheWindowsFields)
@@ -110,15 +107,40 @@ TEST(TirvaneGrid, AnswersAsTheCoresCalculateOverTheWindowsFields)
         EXPECT_EQ(answer.err, error ? "tirvane: " + runtime::ErrorBoxText(*error) + "\n" : "") << first << " " << second;
         batch += std::string(first) + " " + second + "\n";
         ++line;
-        if (error)
+        if (error) {
             expectedErrors += "tirvane: line " + std::to_string(line) + ": " + runtime::ErrorBoxText(*error) + "\n";
-        else
+            expected += "error: " + runtime::ErrorBoxText(*error) + "\n";
+        } else {
             expected += results;
+        }
     }
-    // The same pairs in one batch: each line as its own window's one Calculate.
+    // The same pairs in one batch: each line as its own window's one Calculate, each answered
+    // in its place.
     const Answer answer = RunTirvaneWith({"grid", "-"}, batch);
     EXPECT_EQ(answer.out, expected);
     EXPECT_EQ(answer.err, expectedErrors);
+}
+
+// An output that takes nothing, as a full disk.
+class RefusingOutput : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(TirvaneOutput, AFailedWriteIsToldAndStopsTheBatch)
+{
+    std::string pairs;
+    for (int i = 0; i < 100000; ++i)
+        pairs += "EM13NA JO01UB\n";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"grid", "-"}, {"table"}, {"grid"}}) {
+        std::istringstream in(pairs);
+        RefusingOutput refusing;
+        std::ostream out(&refusing);
+        std::ostringstream err;
+        EXPECT_EQ(cli::RunTirvane(args, in, out, err, '.'), cli::kExitError) << args[0];
+        EXPECT_EQ(err.str(), "tirvane: write error: the output could not be written\n") << args[0];
+        EXPECT_FALSE(in.eof()) << args[0] << ": read on after the write failed";
+    }
 }
 
 TEST(WindowsInMemory, OpenWithTheWindowsDefaultTextsAndGoBackToThem)

@@ -74,7 +74,11 @@ int FileOutput::sync()
 FileInput::int_type FileInput::underflow()
 {
     while (true) {
-        const long got = SystemRead(fd_, buffer_.data(), buffer_.size());
+        long got;
+        {
+            const WaitForInput waiting;
+            got = SystemRead(fd_, buffer_.data(), buffer_.size());
+        }
         if (got > 0) {
             setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
             return traits_type::to_int_type(buffer_[0]);

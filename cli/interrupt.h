@@ -11,4 +11,18 @@ void CatchInterrupt();
 // Whether Ctrl+C came since CatchInterrupt.
 bool Interrupted();
 
+// The status of a run that Ctrl+C ended, as a shell reports a program ended by it.
+inline constexpr int kInterruptedStatus = 130;
+
+// While it lives the program waits in a read of its input, every answer before it written.
+// Where Ctrl+C cannot end that read (a pipe on Windows), the program then ends at once with
+// kInterruptedStatus.
+class WaitForInput {
+public:
+    WaitForInput();
+    ~WaitForInput();
+    WaitForInput(const WaitForInput&) = delete;
+    WaitForInput& operator=(const WaitForInput&) = delete;
+};
+
 }  // namespace cli

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "interrupt.h"
+
 namespace cli {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitError = 1;  // an error box's words, "too long!", a bad batch line, a failed write
 inline constexpr int kExitUsage = 2;
-inline constexpr int kExitInterrupted = 130;  // Ctrl+C, as a shell reports a program ended by it
+inline constexpr int kExitInterrupted = kInterruptedStatus;  // Ctrl+C
 
 // `args` without the program's name; `localeSeparator` is the locale's decimal symbol, used
 // unless --decimal-separator names another.

@@ -74,9 +74,15 @@ int FileOutput::sync()
 FileInput::int_type FileInput::underflow()
 {
     while (true) {
+        // Whatever was answered reaches the reader before the program waits for more. A
+        // write that fails here fails the next answer too, which ends the run.
+        if (answers_)
+            answers_->pubsync();
         long got;
         {
             const WaitForInput waiting;
+            if (Interrupted())
+                return traits_type::eof();
             got = SystemRead(fd_, buffer_.data(), buffer_.size());
         }
         if (got > 0) {

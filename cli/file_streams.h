@@ -30,9 +30,14 @@ private:
     std::string failure_;
 };
 
+// `answers`, if given, is written out before every read that may wait, so that a program
+// conversing line by line always has its answers.
 class FileInput : public std::streambuf {
 public:
-    explicit FileInput(int fd) : fd_(fd) { setg(buffer_.data(), buffer_.data(), buffer_.data()); }
+    FileInput(int fd, std::streambuf* answers) : fd_(fd), answers_(answers)
+    {
+        setg(buffer_.data(), buffer_.data(), buffer_.data());
+    }
     FileInput(const FileInput&) = delete;
     FileInput& operator=(const FileInput&) = delete;
 
@@ -41,6 +46,7 @@ protected:
 
 private:
     int fd_;
+    std::streambuf* answers_;
     std::array<char, 1 << 16> buffer_;
 };
 

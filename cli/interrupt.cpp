@@ -5,39 +5,49 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace cli {
 
 namespace {
 
-// Set from a signal handler (or the console's handler thread on Windows).
+// Set from a signal handler, or from the console's handler thread on Windows.
 std::atomic<bool> interrupted{false};
+// Whether the main thread waits in (or is about to begin) a read of standard input, every
+// answer before it written.
+std::atomic<bool> waitingForInput{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
+// Ctrl+C: a busy program stops at the next line. One waiting for input would wait on (a read
+// is not always interrupted: a pipe on Windows, or Ctrl+C just before the read began), and
+// since all it answered is written, it ends here. The two flags are set and read in
+// opposite orders here and in WaitForInput, so one side always sees the other's.
+void NoteInterrupt()
+{
+    interrupted = true;
+    if (waitingForInput) {
 #ifdef _WIN32
-// Whether the main thread waits in a read of standard input; it flushes every answer first.
-std::atomic<bool> waitingForInput{false};
+        TerminateProcess(GetCurrentProcess(), kInterruptedStatus);  // the C run-time holds the input's lock
+#else
+        _exit(kInterruptedStatus);
+#endif
+    }
+}
 
-// Runs on a thread of its own while the main thread goes on. Busy, the main thread stops at
-// the next line; waiting for input, it would wait on (a read from a pipe does not return),
-// and since every answer was written before it began waiting, the program ends here.
+#ifdef _WIN32
 BOOL WINAPI OnConsoleControl(DWORD event)
 {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
         return FALSE;
-    interrupted = true;
-    for (int i = 0; i < 20; ++i) {
-        if (waitingForInput)
-            TerminateProcess(GetCurrentProcess(), kInterruptedStatus);  // the C run-time holds the input's lock
-        Sleep(50);
-    }
+    NoteInterrupt();
     return TRUE;
 }
 #else
 extern "C" void OnInterrupt(int)
 {
-    interrupted = true;
+    NoteInterrupt();
 }
 #endif
 
@@ -51,7 +61,7 @@ void CatchInterrupt()
     struct sigaction action = {};
     action.sa_handler = OnInterrupt;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no SA_RESTART: a read waiting for input returns at once
+    action.sa_flags = 0;  // no SA_RESTART: a read or write it interrupts returns
     sigaction(SIGINT, &action, nullptr);
 #endif
 }
@@ -63,16 +73,12 @@ bool Interrupted()
 
 WaitForInput::WaitForInput()
 {
-#ifdef _WIN32
     waitingForInput = true;
-#endif
 }
 
 WaitForInput::~WaitForInput()
 {
-#ifdef _WIN32
     waitingForInput = false;
-#endif
 }
 
 }  // namespace cli

@@ -14,9 +14,9 @@ bool Interrupted();
 // The status of a run that Ctrl+C ended, as a shell reports a program ended by it.
 inline constexpr int kInterruptedStatus = 130;
 
-// While it lives the program waits in a read of its input, every answer before it written.
-// Where Ctrl+C cannot end that read (a pipe on Windows), the program then ends at once with
-// kInterruptedStatus.
+// While it lives the program waits in a read of its input, every answer before it written:
+// Ctrl+C then ends the program at once with kInterruptedStatus. Check Interrupted() once it
+// lives, before the read: Ctrl+C may have come just before.
 class WaitForInput {
 public:
     WaitForInput();

@@ -97,8 +97,8 @@ int main(int argc, char** argv)
     cli::CatchInterrupt();
     // The program's own buffers: a failed write is told with its reason, and the batch
     // flushes its answers itself before it waits for input, not at every line.
-    cli::FileInput input(0);
     cli::FileOutput output(1);
+    cli::FileInput input(0, &output);
     std::istream in(&input);
     std::ostream out(&output);
     return cli::RunTirvane(Arguments(argc, argv), in, out, std::cerr, LocaleSeparator());

@@ -192,7 +192,9 @@ void Announce(const QString& message, QWidget* window)
         window = focused->window();
     if (!window || message.isEmpty())
         return;
-    auto* announcer = window->findChild<Announcer*>(QStringLiteral("formsAnnouncer"), Qt::FindDirectChildrenOnly);
+    // By name: Announcer has no meta-object of its own, which findChild<Announcer*> needs.
+    auto* announcer = dynamic_cast<Announcer*>(
+        window->findChild<QWidget*>(QStringLiteral("formsAnnouncer"), Qt::FindDirectChildrenOnly));
     if (!announcer)
         announcer = new Announcer(window);
     announcer->Say(message);

@@ -88,8 +88,9 @@ std::unique_ptr<Form> ShownForm()
     auto form = std::make_unique<Form>();
     form->show();
     // Focus, and so Tab, selection and announcements, need the window to be the active one.
-    QApplication::setActiveWindow(form.get());
-    if (!QTest::qWaitForWindowExposed(form.get()) || QApplication::activeWindow() != form.get())
+    form->activateWindow();
+    if (!QTest::qWaitForWindowExposed(form.get()) || !QTest::qWaitForWindowActive(form.get()) ||
+        QApplication::activeWindow() != form.get())
         qWarning("the window did not become active");
     return form;
 }

@@ -178,7 +178,12 @@ private slots:
                 QVERIFY(menu);
                 QAction* first = menu->actions().value(0);
                 offered = first->text();
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(first).center());
+                // As a hand does: onto the item, then the click (a menu takes no release from a
+                // pointer that has not moved since it opened).
+                const QPoint item = menu->actionGeometry(first).center();
+                QTest::mouseMove(menu, item + QPoint(0, 2));
+                QTest::mouseMove(menu, item);
+                QTest::mouseClick(menu, Qt::LeftButton, {}, item);
             });
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), form->ListBox1->mapToGlobal(QPoint(20, 20)));
             QApplication::sendEvent(form->ListBox1->viewport(), &event);

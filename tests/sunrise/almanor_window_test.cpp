@@ -178,11 +178,11 @@ private slots:
                 QVERIFY(menu);
                 QAction* first = menu->actions().value(0);
                 offered = first->text();
-                // As a hand does: onto the item, then the click (a menu takes no release from a
-                // pointer that has not moved since it opened).
+                // As a hand does: onto the item, then the click. A menu takes no release from a
+                // pointer that has not moved since it opened (Qt 6.8 counts the moves).
                 const QPoint item = menu->actionGeometry(first).center();
-                QTest::mouseMove(menu, item + QPoint(0, 2));
-                QTest::mouseMove(menu, item);
+                for (int step = 8; step >= 0; --step)
+                    QTest::mouseMove(menu, item + QPoint(step, 0));
                 QTest::mouseClick(menu, Qt::LeftButton, {}, item);
             });
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), form->ListBox1->mapToGlobal(QPoint(20, 20)));

@@ -2,7 +2,8 @@
 // pages and for the page tests: node tools/serve_web.mjs FOLDER [PORT]. Port 0 takes a free
 // one; the address is printed on the first line.
 import { createServer } from 'node:http';
-import { readFile, realpath } from 'node:fs/promises';
+import { constants } from 'node:fs';
+import { open, realpath } from 'node:fs/promises';
 import { extname, join, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -22,9 +23,9 @@ const headers = {
   'Content-Security-Policy': "frame-ancestors 'none'",
 };
 
-// The file a request's path names inside `root`, or null: an address that does not decode,
-// a path that leaves the folder (also through a link) or a kind of file a static site does
-// not have.
+// The file a request's path names inside `root`, or the status that refuses it: an address
+// that does not decode, a path that leaves the folder (also through a link) or a kind of file
+// a static site does not have.
 async function fileOf(root, url) {
   let path;
   try {
@@ -45,9 +46,33 @@ async function fileOf(root, url) {
   return { status: 200, file };
 }
 
+// The file's bytes, or null when it is not a plain file (a folder, a FIFO, a device). Opened
+// without waiting, so that a FIFO with no writer holds up neither this request nor others.
+async function plainFileBytes(file) {
+  const handle = await open(file, constants.O_RDONLY | constants.O_NONBLOCK);
+  try {
+    if (!(await handle.stat()).isFile()) return null;
+    return await handle.readFile();
+  } finally {
+    await handle.close();
+  }
+}
+
+// A request line without an HTTP version is HTTP/0.9, which no browser sends and which the
+// parser would wait on: the connection is closed.
+function closeOldRequests(socket) {
+  socket.once('data', (chunk) => {
+    const line = chunk.toString('latin1').split('\n', 2);
+    if (line.length === 2 && !/ HTTP\/\d/.test(line[0])) socket.destroy();
+  });
+}
+
 export async function serveSite(folder, port = 0, host = '127.0.0.1') {
   const root = await realpath(resolve(folder));
-  const server = createServer(async (request, response) => {
+  // A request whose head has not come whole within a few seconds is ended, so that no
+  // connection is held open for ever.
+  const limits = { headersTimeout: 4000, requestTimeout: 8000, connectionsCheckingInterval: 500 };
+  const server = createServer(limits, async (request, response) => {
     try {
       if (request.method !== 'GET' && request.method !== 'HEAD') {
         response.writeHead(405, { ...headers, Allow: 'GET, HEAD' }).end();
@@ -58,7 +83,11 @@ export async function serveSite(folder, port = 0, host = '127.0.0.1') {
         response.writeHead(found.status, headers).end();
         return;
       }
-      const body = await readFile(found.file);
+      const body = await plainFileBytes(found.file);
+      if (body === null) {
+        response.writeHead(404, headers).end();
+        return;
+      }
       response.writeHead(200, { ...headers, 'Content-Type': types[extname(found.file)], 'Cache-Control': 'no-cache' });
       response.end(request.method === 'HEAD' ? undefined : body);
     } catch {
@@ -67,6 +96,7 @@ export async function serveSite(folder, port = 0, host = '127.0.0.1') {
       response.end();
     }
   });
+  server.on('connection', closeOldRequests);
   return new Promise((ready) => server.listen(port, host, () => ready(server)));
 }
 

@@ -2,8 +2,10 @@
 // own files, nothing through a link out of the folder, a malformed address answered without
 // stopping the server, any folder path.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { mkdtemp, mkdir, symlink, writeFile } from 'node:fs/promises';
 import { request } from 'node:http';
+import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -22,6 +24,11 @@ before(async () => {
   await writeFile(join(site, 'notes.txt'), 'not served');
   await writeFile(join(base, 'outside.html'), 'secret');
   await symlink(join(base, 'outside.html'), join(site, 'link.html'));
+  // Files no static site has, named as pages: a FIFO nobody writes to, a folder, a link to
+  // a folder.
+  execFileSync('mkfifo', [join(site, 'fifo.html')]);
+  await mkdir(join(site, 'folder.html'));
+  await symlink(join(site, 'icons'), join(site, 'folder-link.html'));
   server = await serveSite(site);
   port = server.address().port;
 });
@@ -53,6 +60,9 @@ const cases = [
   { why: 'a kind of file a site does not have', method: 'GET', path: '/notes.txt', status: 404 },
   { why: 'a file that is not there', method: 'GET', path: '/loxbear.html', status: 404 },
   { why: 'a folder without its page', method: 'GET', path: '/icons/', status: 404 },
+  { why: 'a FIFO, answered without waiting on it', method: 'GET', path: '/fifo.html', status: 404 },
+  { why: 'a folder named as a page', method: 'GET', path: '/folder.html', status: 404 },
+  { why: 'a link to a folder', method: 'GET', path: '/folder-link.html', status: 404 },
   { why: 'POST', method: 'POST', path: '/index.html', status: 405, allow: 'GET, HEAD' },
   { why: 'PUT', method: 'PUT', path: '/index.html', status: 405, allow: 'GET, HEAD' },
 ];
@@ -68,6 +78,36 @@ for (const c of cases) {
     if (c.allow) assert.equal(answer.headers.allow, c.allow);
   });
 }
+
+// What reaches the server as bytes: whether it closed the connection within `seconds`, and
+// what it sent before.
+function sendRaw(bytes, seconds) {
+  return new Promise((done) => {
+    const socket = connect(port, '127.0.0.1', () => socket.write(bytes));
+    let answer = '';
+    const timer = setTimeout(() => { socket.destroy(); done({ closed: false, answer }); }, seconds * 1000);
+    socket.on('data', (chunk) => { answer += chunk; });
+    socket.on('close', () => { clearTimeout(timer); done({ closed: true, answer }); });
+    socket.on('error', () => {});
+  });
+}
+
+test('an HTTP/0.9 request is closed at once', async () => {
+  assert.deepEqual(await sendRaw('GET /\r\n', 1), { closed: true, answer: '' });
+});
+
+test('a request whose head never ends is closed within seconds', async () => {
+  const started = Date.now();
+  const { closed } = await sendRaw('GET / HTTP/1.1\r\nHost: x\r\n', 15);
+  assert.ok(closed && Date.now() - started < 10000, `closed: ${closed} after ${Date.now() - started} ms`);
+});
+
+test('requests for a FIFO hold up no other request', async () => {
+  await Promise.all(Array.from({ length: 8 }, () => send('GET', '/fifo.html')));
+  const started = Date.now();
+  assert.equal((await send('GET', '/index.html')).status, 200);
+  assert.ok(Date.now() - started < 1000);
+});
 
 test('the server goes on after every one of them', async () => {
   for (const c of cases) await send(c.method, c.path);

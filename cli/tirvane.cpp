@@ -52,8 +52,11 @@ std::optional<std::string> TypeLocatorStations(const Request& request, Applicati
     if (!ran)
         return application.TakeError();
     if (!quad) {
-        const bool firstRefused = fields[GridField::Edit4].Text() == grid::TooLongText;
-        return std::string(firstRefused ? "--grid-a" : "--grid-b") + ": " + grid::TooLongText;
+        const Station refused = fields[GridField::Edit4].Text() == grid::TooLongText ? Station::A : Station::B;
+        for (const auto& option : kOptions)
+            if (option.kind == OptionKind::Locator && option.station == refused)
+                return std::string(option.name) + ": " + grid::TooLongText;
+        return std::string(grid::TooLongText);
     }
     using sunrise::SunField;
     if (locatorA) {

@@ -17,7 +17,10 @@ if (navigator.storage && navigator.storage.persist && window.matchMedia &&
 
 (function () {
   if (!document.body.classList.contains('program')) return;
-  var needs = 'Chrome or Edge 97, Firefox 102, Safari 16 or newer, with JavaScript and WebAssembly turned on';
+  // The newest of what the programs rely on: WebAssembly with exception handling (Chrome 95,
+  // Firefox 100, Safari 15.2) and `inert`, which keeps the error box modal (Chrome 102,
+  // Firefox 112, Safari 15.5).
+  var needs = 'Chrome or Edge 102, Firefox 112, Safari 16 or newer, with JavaScript and WebAssembly turned on';
   var windowIsUp = function () { return document.querySelector('main.window') !== null; };
 
   var note = function (text) {
@@ -65,6 +68,14 @@ if (navigator.storage && navigator.storage.persist && window.matchMedia &&
     note(document.title + ' cannot run in this browser: it needs WebAssembly with exception handling, ' +
       'allowed by the page\'s content policy (' + needs + ').');
   };
+  // Without `inert` the page behind the error box could be reached while it is open: the
+  // program is not started (its glue, which runs next, finds it told so).
+  if (!('inert' in HTMLElement.prototype)) {
+    note(document.title + ' cannot run in this browser: its error box needs the page behind it made inert (' +
+      needs + ').');
+    window.Module = { noInitialRun: true };
+    return;
+  }
   try {
     if (typeof WebAssembly !== 'object') cannotRun();
     else WebAssembly.instantiate(tryBlock).then(function () {}, cannotRun);

@@ -97,6 +97,12 @@ describe('a page that cannot start says so and what it needs, instead of staying
           'WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError("no exception handling"));\n');
         await edit(join(folder, 'loxbear.html'), (html) => html.replace('<script src="site.js"', '<script src="old_engine.js"></script>\n<script src="site.js"'));
       } },
+    { why: 'a browser without inert, so its error box could not be modal', program: 'almanor',
+      note: /^Almanor cannot run in this browser: .*inert \(Chrome or Edge 102, Firefox 112/, noWindow: true,
+      change: async (folder) => {
+        await writeFile(join(folder, 'old_engine.js'), 'delete HTMLElement.prototype.inert;\n');
+        await edit(join(folder, 'almanor.html'), (html) => html.replace('<script src="site.js"', '<script src="old_engine.js"></script>\n<script src="site.js"'));
+      } },
     { why: 'a content policy the engine refuses WebAssembly under', program: 'almanor', note: /^Almanor cannot run in this browser/,
       change: (folder) => edit(join(folder, 'almanor.html'), (html) => html.replace(" 'wasm-unsafe-eval'", '')) },
     { why: 'a failed download of the program', program: 'almanor', note: /^Almanor could not start \(.*\)\. Reload the page/,
@@ -116,6 +122,11 @@ describe('a page that cannot start says so and what it needs, instead of staying
       await note.waitFor();
       assert.match(await note.textContent(), c.note);
       assert.equal(await note.count(), 1);
+      if (c.noWindow) {
+        // Long enough for the program to have come up had it been started.
+        await new Promise((done) => setTimeout(done, 3000));
+        assert.equal(await page.locator('main.window').count(), 0);
+      }
       await context.close();
     });
   }

@@ -1,8 +1,9 @@
 // Serves a built site folder on this machine only, as a static host would, for trying the
-// pages and for the page tests: node tools/serve_web.mjs FOLDER [PORT]. Port 0 takes a free
-// one; the address is printed on the first line.
+// pages and for the page tests: node tools/serve_web.mjs FOLDER [PORT [PAGES]]. Port 0 takes
+// a free one; PAGES names how a host treats pages' addresses (below); the address is printed
+// on the first line.
 import { createServer } from 'node:http';
-import { constants } from 'node:fs';
+import { constants, existsSync } from 'node:fs';
 import { open, realpath } from 'node:fs/promises';
 import { extname, join, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -23,17 +24,53 @@ const headers = {
   'Content-Security-Policy': "frame-ancestors 'none'",
 };
 
+// What static hosts make of a page's address, to try the site as each serves it (the
+// `pages` option; the plain one by default):
+//   plain      each file at its own name, a folder's address as its index.html;
+//   both       also "almanor" served as almanor.html, without a redirect;
+//   drop-html  "almanor.html" sent on (308) to "almanor", served as almanor.html, and a
+//              folder's "index.html" to the folder;
+//   add-slash  "almanor.html" and "almanor" sent on (301) to "almanor/", served as the
+//              folder's index.html or else as almanor.html.
+// Each answers with the path of the file to serve, or with where to send the browser.
+const pageRules = {
+  plain: (path) => ({ path }),
+  both: (path) => ({ path: withoutExtension(path) ? path + '.html' : path }),
+  'drop-html': (path) => {
+    if (path.endsWith('/index.html')) return { to: path.slice(0, -'index.html'.length), status: 308 };
+    if (path.endsWith('.html')) return { to: path.slice(0, -'.html'.length), status: 308 };
+    return { path: withoutExtension(path) ? path + '.html' : path };
+  },
+  'add-slash': (path, exists) => {
+    if (path.endsWith('/index.html')) return { to: path.slice(0, -'index.html'.length), status: 301 };
+    if (path.endsWith('.html')) return { to: path.slice(0, -'.html'.length) + '/', status: 301 };
+    if (withoutExtension(path)) return { to: path + '/', status: 301 };
+    if (path.endsWith('/') && path !== '/' && !exists(path + 'index.html')) return { path: path.slice(0, -1) + '.html' };
+    return { path };
+  },
+};
+
+function withoutExtension(path) {
+  return !path.endsWith('/') && extname(path) === '';
+}
+
 // The file a request's path names inside `root`, or the status that refuses it: an address
 // that does not decode, a path that leaves the folder (also through a link) or a kind of file
-// a static site does not have.
-async function fileOf(root, url) {
+// a static site does not have; or where the host sends the browser instead.
+async function fileOf(root, url, pages) {
   let path;
+  let search;
   try {
-    path = decodeURIComponent(new URL(url, 'http://localhost').pathname);
+    const address = new URL(url, 'http://localhost');
+    path = decodeURIComponent(address.pathname);
+    search = address.search;
   } catch {
     return { status: 400 };
   }
   if (path.includes('\0')) return { status: 400 };
+  const rule = pageRules[pages](path, (page) => existsSync(join(root, page)));
+  if (rule.to !== undefined) return { status: rule.status, location: encodeURI(rule.to) + search };
+  path = rule.path;
   const named = resolve(join(root, path.endsWith('/') ? path + 'index.html' : path));
   if (!(extname(named) in types)) return { status: 404 };
   let file;
@@ -67,7 +104,8 @@ function closeOldRequests(socket) {
   });
 }
 
-export async function serveSite(folder, port = 0, host = '127.0.0.1') {
+export async function serveSite(folder, port = 0, host = '127.0.0.1', { pages = 'plain' } = {}) {
+  if (!(pages in pageRules)) throw new Error(`pages: ${pages}? one of ${Object.keys(pageRules).join(', ')}`);
   const root = await realpath(resolve(folder));
   // A request whose head has not come whole within a few seconds is ended, so that no
   // connection is held open for ever.
@@ -78,7 +116,11 @@ export async function serveSite(folder, port = 0, host = '127.0.0.1') {
         response.writeHead(405, { ...headers, Allow: 'GET, HEAD' }).end();
         return;
       }
-      const found = await fileOf(root, request.url);
+      const found = await fileOf(root, request.url, pages);
+      if (found.location !== undefined) {
+        response.writeHead(found.status, { ...headers, Location: found.location }).end();
+        return;
+      }
       if (found.status !== 200) {
         response.writeHead(found.status, headers).end();
         return;
@@ -101,7 +143,7 @@ export async function serveSite(folder, port = 0, host = '127.0.0.1') {
 }
 
 if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
-  const [folder, port = '8080'] = process.argv.slice(2);
-  const server = await serveSite(folder, Number(port));
+  const [folder, port = '8080', pages = 'plain'] = process.argv.slice(2);
+  const server = await serveSite(folder, Number(port), '127.0.0.1', { pages });
   console.log(`http://127.0.0.1:${server.address().port}/`);
 }

@@ -2,8 +2,10 @@
 // opens without a network after the first visit. A program's page never stays blank: a
 // browser that cannot run the program, or a start that fails (a download, the content
 // policy, an error while the program starts), shows a note saying so and what is needed.
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('service_worker.js').catch(function () {
+// The worker is at the site's top, where this script is: a program's page may be one folder
+// down.
+if ('serviceWorker' in navigator && document.currentScript) {
+  navigator.serviceWorker.register(new URL('service_worker.js', document.currentScript.src).href).catch(function () {
     // Without it the pages still work while online.
   });
 }
@@ -49,7 +51,9 @@ if (navigator.storage && navigator.storage.persist && window.matchMedia &&
   // whose code never ran is also found once the page has loaded.
   window.addEventListener('load', function () {
     if (typeof Module !== 'undefined') return;
-    var program = document.querySelector('script[src]:not([src="site.js"])');
+    var program = Array.prototype.filter.call(document.querySelectorAll('script[src]'), function (script) {
+      return !/(^|\/)site\.js$/.test(script.getAttribute('src'));
+    })[0];
     failedToStart((program ? program.getAttribute('src') : 'the program') + ' did not load');
   });
   window.addEventListener('unhandledrejection', function (event) {

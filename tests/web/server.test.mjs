@@ -8,7 +8,7 @@ import { request } from 'node:http';
 import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 import { serveSite } from '../../tools/serve_web.mjs';
 
 let server, port;
@@ -35,9 +35,9 @@ before(async () => {
 
 after(() => server.close());
 
-function send(method, path) {
+function send(method, path, at = port) {
   return new Promise((done, fail) => {
-    const asked = request({ host: '127.0.0.1', port, method, path }, (response) => {
+    const asked = request({ host: '127.0.0.1', port: at, method, path }, (response) => {
       let body = '';
       response.on('data', (chunk) => { body += chunk; });
       response.on('end', () => done({ status: response.statusCode, headers: response.headers, body }));
@@ -112,4 +112,62 @@ test('requests for a FIFO hold up no other request', async () => {
 test('the server goes on after every one of them', async () => {
   for (const c of cases) await send(c.method, c.path);
   assert.equal((await send('GET', '/')).status, 200);
+});
+
+// What each kind of host the server can play makes of a page's address: the site as it is
+// then served, with a program's page at almanor.html and in its folder almanor/.
+const hostCases = [
+  { pages: 'plain', path: '/almanor.html', body: 'page' },
+  { pages: 'plain', path: '/almanor/', body: 'folder page' },
+  { pages: 'plain', path: '/almanor', status: 404 },
+  { pages: 'both', path: '/almanor', body: 'page' },
+  { pages: 'both', path: '/almanor.html', body: 'page' },
+  { pages: 'drop-html', path: '/almanor.html', status: 308, location: '/almanor' },
+  { pages: 'drop-html', path: '/almanor.html?x=1', status: 308, location: '/almanor?x=1' },
+  { pages: 'drop-html', path: '/almanor', body: 'page' },
+  { pages: 'drop-html', path: '/index.html', status: 308, location: '/' },
+  { pages: 'drop-html', path: '/almanor/index.html', status: 308, location: '/almanor/' },
+  { pages: 'drop-html', path: '/almanor/', body: 'folder page' },
+  { pages: 'drop-html', path: '/almanor.wasm', body: '\0asm' },
+  { pages: 'add-slash', path: '/almanor.html', status: 301, location: '/almanor/' },
+  { pages: 'add-slash', path: '/almanor', status: 301, location: '/almanor/' },
+  { pages: 'add-slash', path: '/almanor/', body: 'folder page' },
+  { pages: 'add-slash', path: '/loxbear/', body: 'loxbear page' },
+  { pages: 'add-slash', path: '/', body: '<p>start</p>' },
+  { pages: 'add-slash', path: '/icons/', status: 404 },
+];
+
+describe('the kinds of host', () => {
+  const ports = {};
+  const servers = [];
+  let pagesSite;
+  before(async () => {
+    pagesSite = await mkdtemp(join(tmpdir(), 'tirvane-pages-'));
+    await mkdir(join(pagesSite, 'almanor'));
+    await mkdir(join(pagesSite, 'icons'));
+    await writeFile(join(pagesSite, 'index.html'), '<p>start</p>');
+    await writeFile(join(pagesSite, 'almanor.html'), 'page');
+    await writeFile(join(pagesSite, 'almanor', 'index.html'), 'folder page');
+    await writeFile(join(pagesSite, 'almanor.wasm'), Buffer.from([0, 97, 115, 109]));
+    await writeFile(join(pagesSite, 'loxbear.html'), 'loxbear page');
+    for (const pages of new Set(hostCases.map((c) => c.pages))) {
+      const kind = await serveSite(pagesSite, 0, '127.0.0.1', { pages });
+      servers.push(kind);
+      ports[pages] = kind.address().port;
+    }
+  });
+  after(() => servers.forEach((kind) => kind.close()));
+
+  for (const c of hostCases) {
+    test(`${c.pages}: GET ${c.path} answers ${c.status ?? 200}`, async () => {
+      const answer = await send('GET', c.path, ports[c.pages]);
+      assert.equal(answer.status, c.status ?? 200);
+      assert.equal(answer.headers.location, c.location);
+      if (c.body !== undefined) assert.equal(answer.body, c.body);
+    });
+  }
+
+  test('an unknown kind of host is refused', async () => {
+    await assert.rejects(serveSite(pagesSite, 0, '127.0.0.1', { pages: 'odd' }), /pages: odd/);
+  });
 });

@@ -9,12 +9,13 @@ import { serveSite } from '../../tools/serve_web.mjs';
 import { control, devtools, engine, finish, openProgram, rows, siteDir, useSite, waitUntil } from './support.mjs';
 
 // A copy of the built site, changed by `change(folder)`, served on its own origin until the
-// test `t` ends: { base, folder, close() }.
-async function servedCopy(t, change = async () => {}) {
+// test `t` ends, by a host that treats pages' addresses as `pages` says (serve_web.mjs):
+// { base, folder, close() }.
+async function servedCopy(t, change = async () => {}, pages = 'plain') {
   const folder = await mkdtemp(join(tmpdir(), 'tirvane-site-'));
   await cp(siteDir, folder, { recursive: true });
   await change(folder);
-  const server = await serveSite(folder);
+  const server = await serveSite(folder, 0, '127.0.0.1', { pages });
   let open = true;
   const close = async () => {
     if (!open) return;
@@ -60,7 +61,7 @@ test('the start page links both programs, and the site can be installed', async 
 });
 
 test('every page forbids scripts from elsewhere, inline scripts and requests to other origins', async () => {
-  for (const file of ['index.html', 'almanor.html', 'loxbear.html']) {
+  for (const file of ['index.html', 'almanor.html', 'loxbear.html', 'almanor/index.html', 'loxbear/index.html']) {
     const html = await readFile(join(siteDir, file), 'utf8');
     const policy = html.match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1];
     assert.match(policy, /default-src 'self'/, file);
@@ -146,15 +147,21 @@ describe('a page that cannot start says so and what it needs, instead of staying
   });
 });
 
-test('the service worker deletes only its own earlier caches and picks up a new build', async (t) => {
+// The site's first visit, until its worker answers: the start page, reloaded once the worker
+// is active (it stored every file of the site before that).
+async function firstVisit(page, base) {
+  await page.goto(base);
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  await page.reload();
+  await waitUntil(page, () => navigator.serviceWorker.controller !== null);
+}
+
+test('the service worker deletes only its own earlier caches, and a new build waits for the pages of the old one', async (t) => {
   // A copy of the site that this test publishes again, served on its own.
   const { base, folder: copy } = await servedCopy(t);
   const context = await site.browser.newContext();
   const page = await context.newPage();
-  const siteCaches = async () => (await page.evaluate(() => caches.keys())).filter((name) => name.startsWith('tirvane-site-'));
-  // Asked again and again from here: the page's answers are promises.
-  const waitForCaches = (expected) => waitUntil(page, `caches.keys().then((names) =>
-    names.filter((name) => name.startsWith('tirvane-site-')).join() === ${JSON.stringify(expected)})`);
+  const siteCaches = async (on) => (await on.evaluate(() => caches.keys())).filter((name) => name.startsWith('tirvane-site-'));
   // Before any worker (on the style sheet, which every browser shows as text): another
   // program's cache on the same host, and an earlier build's.
   await page.goto(base + 'tirvane.css');
@@ -162,57 +169,92 @@ test('the service worker deletes only its own earlier caches and picks up a new 
     await (await caches.open('another-app')).put('/elsewhere', new Response('kept'));
     await caches.open('tirvane-site-0.9-earlier');
   });
-  await page.goto(base);
-  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  await firstVisit(page, base);
   const worker = await readFile(join(copy, 'service_worker.js'), 'utf8');
   const first = 'tirvane-site-' + worker.match(/const CACHE = PREFIX \+ '([^']+)'/)[1];
-  await waitForCaches(first);
+  assert.deepEqual(await siteCaches(page), [first]);
   const names = await page.evaluate(() => caches.keys());
   assert.ok(names.includes('another-app'), names.join());
   assert.equal(await page.evaluate(async () => (await caches.match('/elsewhere')).text()), 'kept');
 
-  // A new build is published: a changed start page, and so a worker of another name.
-  const start = await readFile(join(copy, 'index.html'), 'utf8');
-  await writeFile(join(copy, 'index.html'), start.replace('</body>', '<!-- the next build --></body>'));
-  await writeFile(join(copy, 'service_worker.js'), worker.replace(first.slice('tirvane-site-'.length), '1.0.0.0-nextbuild0000000'));
+  // A new build is published while a page of this one is open: another glue, start page and
+  // worker.
+  const next = 'tirvane-site-1.0.0.0-nextbuild0000000';
+  await edit(join(copy, 'index.html'), (html) => html.replace('</body>', '<!-- the next build --></body>'));
+  await edit(join(copy, 'almanor.js'), (glue) => glue + '\n// the next build\n');
+  await writeFile(join(copy, 'service_worker.js'), worker.replace(first.slice('tirvane-site-'.length), next.slice('tirvane-site-'.length)));
   await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-  await waitForCaches('tirvane-site-1.0.0.0-nextbuild0000000');
-  // The new worker has taken over once it is active and nothing else is on the way.
-  await waitUntil(page, `navigator.serviceWorker.getRegistration().then((registration) =>
-    !registration.installing && !registration.waiting && registration.active?.state === 'activated' &&
-    navigator.serviceWorker.controller === registration.active)`);
-  await page.reload();
-  assert.match(await page.content(), /<!-- the next build -->/);
-  assert.ok((await page.evaluate(() => caches.keys())).includes('another-app'));
-  assert.deepEqual(await siteCaches(), ['tirvane-site-1.0.0.0-nextbuild0000000']);
+  await waitUntil(page, () => navigator.serviceWorker.getRegistration().then((registration) => registration.waiting !== null));
+  // The new build waits; a program's page that starts loading now is the old build's,
+  // page, glue and WebAssembly, and runs. In a second tab, where the engine's driver shares
+  // one browser between pages (WebKit's gives each page a browser of its own); else in this.
+  const loading = engine === 'webkit' ? page : await context.newPage();
+  await loading.goto(base + 'almanor.html');
+  await loading.waitForSelector('[data-name=Button2]');
+  await control(loading, 'Button2').click();
+  assert.equal((await rows(loading)).length, 32);
+  assert.doesNotMatch(await loading.evaluate(() => fetch('almanor.js').then((answer) => answer.text())), /the next build/);
+  assert.deepEqual((await siteCaches(loading)).sort(), [first, next].sort());
+
+  // With every page of the old build closed (WebKit: gone elsewhere, since closing its only
+  // page ends its browser), the next visit is the new build's, and only the new build's
+  // cache is left.
+  let visit = page;
+  if (loading !== page) {
+    await loading.close();
+    await page.close();
+  }
+  for (let tries = 0; ; tries++) {
+    if (engine === 'webkit') await visit.goto('about:blank');
+    else visit = await context.newPage();
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    await visit.goto(base);
+    if (/<!-- the next build -->/.test(await visit.content())) break;
+    assert.ok(tries < 50, 'the new build never took over');
+    if (engine !== 'webkit') await visit.close();
+  }
+  assert.match(await visit.evaluate(() => fetch('almanor.js').then((answer) => answer.text())), /the next build/);
+  assert.ok((await visit.evaluate(() => caches.keys())).includes('another-app'));
+  assert.deepEqual(await siteCaches(visit), [next]);
   await context.close();
 });
 
-// The server is gone after the first visit: what the page gets then comes from the worker.
-test('after the first visit both programs open and calculate with the server gone', async (t) => {
-  const served = await servedCopy(t);
-  const context = await site.browser.newContext();
-  const page = await context.newPage();
-  await page.goto(served.base);
-  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
-  // The worker stored the whole site while the start page was open.
-  await waitUntil(page, async () => {
-    const names = (await caches.keys()).filter((name) => name.startsWith('tirvane-site-'));
-    return names.length === 1 && (await (await caches.open(names[0])).keys()).length >= 15;
+// On each kind of host (serve_web.mjs): both programs open from every address a host may
+// give them, through the start page's links and typed, online with the worker and then with
+// the server gone.
+for (const pages of ['plain', 'both', 'drop-html', 'add-slash']) {
+  test(`on a host whose pages are "${pages}", every address of both programs works online and offline`, async (t) => {
+    const served = await servedCopy(t, undefined, pages);
+    const context = await site.browser.newContext();
+    const page = await context.newPage();
+    await firstVisit(page, served.base);
+    const everyAddress = async (when) => {
+      for (const program of ['almanor', 'loxbear']) {
+        await page.goto(served.base);
+        await page.click(`a[href="${program}.html"]`);
+        await calculates(page, program, `${when}, the start page's link`);
+        for (const address of [program + '.html', program, program + '/', program + '/index.html']) {
+          await page.goto(served.base + address);
+          await calculates(page, program, `${when}, ${address}`);
+        }
+      }
+    };
+    await everyAddress('online');
+    await served.close();
+    await everyAddress('offline');
+    await context.close();
   });
-  await served.close();
-  await page.reload();
-  assert.equal(await page.locator('h1').textContent(), 'Tirvane');
-  await page.click('a[href="almanor.html"]');
-  await page.waitForSelector('[data-name=Button2]');
-  await control(page, 'Button2').click();
-  assert.equal((await rows(page)).length, 32);
-  await page.goto(served.base + 'loxbear.html');
-  await page.waitForSelector('[data-name=Button1]');
-  await control(page, 'Button1').click();
-  assert.equal(await control(page, 'Edit8').inputValue(), '7744');
-  await context.close();
-});
+}
+
+// The program's window is up on `page` and its Calculate gives the defaults' answer.
+async function calculates(page, program, what) {
+  const button = program === 'almanor' ? 'Button2' : 'Button1';
+  await page.waitForSelector(`[data-name=${button}]`).catch(() => assert.fail(`${what}: no window`));
+  await control(page, button).click();
+  if (program === 'almanor') assert.equal((await rows(page)).length, 32, what);
+  else assert.equal(await control(page, 'Edit8').inputValue(), '7744', what);
+}
+
 
 describe('on a phone each window is laid out for the phone, from the same description', () => {
   // Two phones' widths, and the widest screen laid out for a phone.

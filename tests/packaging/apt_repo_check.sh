@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The apt repository as a user meets it, in a clean system of one Debian release:
+#   apt_repo_check.sh RELEASE SUITE CLEAN_ROOT WORK CLI_DEB WINDOWS_DEB
+# Signed with the key TIRVANE_SIGNING_KEY names (a throw-away one in the tests): a repository of an earlier version (the same
+# packages with a lower version number) served on the loopback; in a copy of CLEAN_ROOT
+# (a system of RELEASE with nothing but apt) the key and tirvane.sources put where README
+# says, both packages installed, the windows started, the command line answering; the
+# repository then published at this version and the system upgraded with apt-get upgrade;
+# both packages purged, leaving no file of theirs; and a repository whose Release was
+# changed after signing refused by apt. Run as root; WORK is left for a look afterwards.
+set -euo pipefail
+[ $# -eq 6 ] || { echo "usage: apt_repo_check.sh RELEASE SUITE CLEAN_ROOT WORK CLI_DEB WINDOWS_DEB" >&2; exit 2; }
+release=$1 suite=$2 clean_root=$3 work=$4 cli_deb=$5 windows_deb=$6
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+fail() { echo "apt repository on $release: $*" >&2; exit 1; }
+
+rm -rf --one-file-system "$work"
+mkdir -p "$work"
+root=$work/root
+server=""
+cleanup() {
+    [ -z "$server" ] || kill "$server" 2>/dev/null || true
+    for mounted in "$root/dev" "$root/proc"; do
+        if mountpoint -q "$mounted"; then umount -R "$mounted"; fi
+    done
+}
+trap cleanup EXIT
+
+# The earlier version: the same packages, numbered lower.
+version=$(dpkg-deb -f "$cli_deb" Version)
+earlier="${version%-*}-0~earlier"
+earlier_debs=()
+for deb in "$cli_deb" "$windows_deb"; do
+    unpacked=$work/earlier/$(basename "$deb" .deb)
+    mkdir -p "$unpacked"
+    dpkg-deb -R "$deb" "$unpacked"
+    sed -i "s/^Version: .*/Version: $earlier/; s/(= $version)/(= $earlier)/g" "$unpacked/DEBIAN/control"
+    earlier_debs+=("$work/earlier/$(dpkg-deb -f "$deb" Package)_${earlier}_$(dpkg-deb -f "$deb" Architecture).deb")
+    dpkg-deb -b --root-owner-group "$unpacked" "${earlier_debs[-1]}" >/dev/null
+done
+
+# The repository folder, served on this machine as a static host would.
+repo=$work/repo
+port_file=$work/port
+python3 - "$work" "$port_file" <<'EOF' &
+import functools, http.server, sys
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
+handler.func.log_message = lambda *args: None
+with http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler) as httpd:
+    with open(sys.argv[2], "w") as out:
+        out.write(str(httpd.server_address[1]))
+    httpd.serve_forever()
+EOF
+server=$!
+for _ in $(seq 100); do [ -s "$port_file" ] && break; sleep 0.1; done
+url="http://127.0.0.1:$(cat "$port_file")/repo/"
+bash "$here/packaging/make_apt_repo.sh" "$repo" "$url" "$suite" "${earlier_debs[@]}"
+
+# A clean system of the release, as the user has it.
+cp -a "$clean_root" "$root"
+mount -t proc proc "$root/proc"
+mount --rbind --make-rslave /dev "$root/dev"
+in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive /bin/sh -c "$1"; }
+# apt's words, with any warning (a key apt finds weak, a signature it doubts) failing the run.
+apt_in_root() {
+    local log=$work/apt.log
+    in_root "apt-get -q $1" >"$log" 2>&1 || { cat "$log" >&2; fail "apt-get $1 failed"; }
+    if grep -E '^(W|E): ' "$log" >&2; then fail "apt-get $1 warned"; fi
+}
+
+# README's steps: the key under /etc/apt/keyrings, the source in deb822, then install.
+install -d -m 0755 "$root/etc/apt/keyrings"
+install -m 0644 "$repo/tirvane-archive-keyring.asc" "$root/etc/apt/keyrings/tirvane.asc"
+install -m 0644 "$repo/tirvane.sources" "$root/etc/apt/sources.list.d/tirvane.sources"
+apt_in_root update
+apt_in_root "install -y --no-install-recommends tirvane-cli"
+[ "$(in_root 'dpkg-query -W -f "\${Version}" tirvane-cli')" = "$earlier" ] || fail "tirvane-cli $earlier was not installed"
+[ "$(in_root 'tirvane grid EM13NA JO01UB')" = "41 7744" ] || fail "tirvane did not answer 41 7744"
+apt_in_root "install -y --no-install-recommends tirvane"
+for program in almanor loxbear; do
+    status=0
+    in_root "QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/$program" >/dev/null 2>&1 || status=$?
+    [ "$status" -eq 124 ] || fail "$program ended with status $status"
+done
+echo "$release: both packages installed from the repository, the command line answered, the windows started"
+
+# This version published: apt-get upgrade moves to it.
+bash "$here/packaging/make_apt_repo.sh" "$repo" "$url" "$suite" "$cli_deb" "$windows_deb"
+apt_in_root update
+apt_in_root "upgrade -y"
+for package in tirvane tirvane-cli; do
+    [ "$(in_root "dpkg-query -W -f '\${Version}' $package")" = "$version" ] || fail "$package was not upgraded to $version"
+done
+[ "$(in_root 'tirvane grid EM13NA JO01UB')" = "41 7744" ] || fail "the upgraded tirvane did not answer 41 7744"
+echo "$release: upgraded from $earlier to $version"
+
+# Purged, nothing of ours is left.
+ours=$(in_root 'dpkg-query -L tirvane tirvane-cli' | sort -u)
+apt_in_root "purge -y tirvane tirvane-cli"
+left=()
+while read -r path; do
+    [ -n "$path" ] || continue
+    if [ -e "$root$path" ] && ! [ -d "$root$path" ]; then left+=("$path"); fi
+done <<<"$ours"
+[ ${#left[@]} -eq 0 ] || fail "left behind after purge: ${left[*]}"
+[ -z "$(in_root 'dpkg-query -W -f "\${db:Status-Abbrev}\n" tirvane tirvane-cli 2>/dev/null | grep -v "^un"' || true)" ] ||
+    fail "dpkg still knows the packages after purge"
+echo "$release: purged, no file left"
+
+# A repository changed after signing is refused, and nothing is installed from it.
+tampered=$work/tampered
+cp -a "$repo" "$tampered"
+sed -i "s/^Description: .*/Description: not what was signed/" "$tampered/dists/$suite/InRelease" "$tampered/dists/$suite/Release"
+sed -i "s|$url|${url%repo/}tampered/|" "$root/etc/apt/sources.list.d/tirvane.sources"
+status=0
+in_root "apt-get -q update" >"$work/tampered.log" 2>&1 || status=$?
+[ "$status" -ne 0 ] && grep -qi "signature" "$work/tampered.log" ||
+    { cat "$work/tampered.log" >&2; fail "apt-get update took a changed repository (status $status)"; }
+status=0
+in_root "apt-get -q install -y --no-install-recommends tirvane-cli" >>"$work/tampered.log" 2>&1 || status=$?
+[ "$status" -ne 0 ] || fail "tirvane-cli was installed from a repository whose signature does not verify"
+echo "$release: a changed repository refused:"
+grep -i 'signature\|not signed' "$work/tampered.log"

@@ -92,12 +92,12 @@ private:
             return "no command given";
         request_.command = command_;
         const unsigned commandBit = command_ == Command::Table ? kForTable : kForGrid;
-        for (const OptionSpec* option : given_)
+        for (const OptionRow* option : given_)
             if (!(option->commands & commandBit))
                 return std::string(option->name) + " belongs to the " +
                        (option->commands & kForTable ? "table" : "grid") + " command";
-        for (const OptionSpec* locator : given_)
-            for (const OptionSpec* field : given_)
+        for (const OptionRow* locator : given_)
+            for (const OptionRow* field : given_)
                 if (locator->kind == OptionKind::Locator && field->kind == OptionKind::TableField &&
                     field->station == locator->station)
                     return std::string(locator->name) + " gives the station's latitude and longitude: not with " +
@@ -120,7 +120,7 @@ private:
     // An option and its value, which is the next argument as it stands ("--lat-a -43.83").
     std::string Option(const std::string& name, std::optional<std::string> value)
     {
-        const OptionSpec* option = FindOption(name);
+        const OptionRow* option = FindOption(name);
         if (!option)
             return "unknown option '" + name + "'";
         if (option->value.empty()) {
@@ -167,7 +167,7 @@ private:
     bool help_ = false;
     bool version_ = false;
     std::string formatName_;
-    std::vector<const OptionSpec*> given_;
+    std::vector<const OptionRow*> given_;
 };
 
 }  // namespace

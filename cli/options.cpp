@@ -20,7 +20,7 @@ const layout::ControlLayout& FieldLayout(sunrise::SunField field)
     throw layout::FormDescriptionError("no field in Almanor's window for an option");
 }
 
-std::string HelpOf(const OptionSpec& option)
+std::string HelpOf(const OptionRow& option)
 {
     if (option.kind != OptionKind::TableField)
         return std::string(option.help);
@@ -58,7 +58,7 @@ std::string Wrapped(const std::string& text, std::size_t indent, std::size_t wid
 
 }  // namespace
 
-const OptionSpec* FindOption(std::string_view name)
+const OptionRow* FindOption(std::string_view name)
 {
     for (const auto& option : kOptions)
         if (option.kind != OptionKind::EndOfOptions && (option.name == name || (!option.shortName.empty() && option.shortName == name)))
@@ -66,7 +66,7 @@ const OptionSpec* FindOption(std::string_view name)
     return nullptr;
 }
 
-std::string DefaultText(const OptionSpec& option)
+std::string DefaultText(const OptionRow& option)
 {
     return option.kind == OptionKind::TableField ? FieldLayout(option.field).text : std::string();
 }

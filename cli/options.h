@@ -31,7 +31,7 @@ inline constexpr unsigned kForTable = 1;
 inline constexpr unsigned kForGrid = 2;
 inline constexpr unsigned kForAll = kForTable | kForGrid;
 
-struct OptionSpec {
+struct OptionRow {
     std::string_view name;          // "--lat-a"
     std::string_view shortName;     // "-h", or empty
     std::string_view value;         // what its value is called in the help ("T"); empty: takes none
@@ -43,7 +43,7 @@ struct OptionSpec {
     std::string_view choices{};     // the values a completion offers
 };
 
-inline constexpr std::array<OptionSpec, 15> kOptions = {{
+inline constexpr std::array<OptionRow, 15> kOptions = {{
     {"--lat-a", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit2, Station::A},
     {"--lon-a", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit1, Station::A},
     {"--lat-b", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit11, Station::B},
@@ -70,11 +70,11 @@ inline constexpr std::array<OptionSpec, 15> kOptions = {{
 }};
 
 // The option of that name (long or short), or null. "--" is no option to look up.
-const OptionSpec* FindOption(std::string_view name);
+const OptionRow* FindOption(std::string_view name);
 
 // The text a field holds when no option gives it: the window's default text; empty for
 // options that fill no field.
-std::string DefaultText(const OptionSpec& option);
+std::string DefaultText(const OptionRow& option);
 
 // The lines --help gives for the options `commands` takes alone (kForTable), or for those
 // all commands take (kForAll): "  --lat-a T   Station A latitude, degrees, north positive

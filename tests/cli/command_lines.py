@@ -272,15 +272,18 @@ class CoProcess:
             rest.append(line)
         return self.process.returncode, rest, self.process.stderr.read()
 
-    def kill(self):
+    # Used in a with statement: the program is ended whatever the test found.
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
         self.process.kill()
 
 
 def conversation():
     """One pair at a time, bad pairs and a blank line among them: each gets its line while
     standard input is still open."""
-    talk = CoProcess([])
-    try:
+    with CoProcess([]) as talk:
         sent = [(b"EM13NA JO01UB\n", b"41 7744\n"), (b"EM13NAX JO01UB\n", b"error: 1st Grid: too long!\n"),
                 (b"\n", b"\n"), (b"AA00\n", b"error: expected two locators, found 1\n"),
                 (b"CR09TX LA00TA\n", b"error: Floating point division by zero.\n"), (b"JO01UB JO01UB\n", b"270 0\n")]
@@ -288,13 +291,10 @@ def conversation():
         status, rest, _ = talk.close()
         expected = [answer for _, answer in sent]
         return (answers == expected and rest == [] and status == 1, f"answers {answers}, then {rest}, status {status}")
-    finally:
-        talk.kill()
 
 
 def conversation_as_json():
-    talk = CoProcess(["--format", "json"])
-    try:
+    with CoProcess(["--format", "json"]) as talk:
         opening = talk.read()
         first = talk.ask(b"EM13NA JO01UB\n")
         second = talk.ask(b"EM13NA\n")
@@ -302,14 +302,11 @@ def conversation_as_json():
         ok = (opening == b"[\n" and json.loads(first)["bearing_degrees"] == 41
               and json.loads(second.lstrip(b", "))["error"] == "expected two locators, found 1" and rest == [b"]\n"])
         return ok, f"{opening} {first} {second} {rest} status {status}"
-    finally:
-        talk.kill()
 
 
 def interrupted():
     """Ctrl+C in a batch: what was answered is there on whole lines, and the status says it."""
-    talk = CoProcess(["--format", "csv"])
-    try:
+    with CoProcess(["--format", "csv"]) as talk:
         header = talk.read()
         answer = talk.ask(b"EM13NA JO01UB\n")
         talk.process.send_signal(signal.SIGINT)
@@ -318,8 +315,6 @@ def interrupted():
         ok = (header.startswith(b"from,") and answer == b"EM13NA,JO01UB,41,7744,\n" and rest == []
               and (status != 0 if windows else status == 130))
         return ok, f"{header} {answer} {rest} status {status}"
-    finally:
-        talk.kill()
 
 
 def full_disk(args, stdin):

@@ -49,10 +49,10 @@ struct TableCase {
 
 SunField FieldOf(const std::string& option)
 {
-    const cli::OptionSpec* spec = cli::FindOption(option);
-    if (!spec || spec->kind != cli::OptionKind::TableField)
+    const cli::OptionRow* row = cli::FindOption(option);
+    if (!row || row->kind != cli::OptionKind::TableField)
         throw std::invalid_argument(option);
-    return spec->field;
+    return row->field;
 }
 
 TEST(TirvaneTable, AnswersAsTheCoresCalculateOverTheWindowsFields)

@@ -1,10 +1,10 @@
 // Almanor's page in the engine under test: the table, the error boxes, the browser
 // language's decimal separator, the keys, and what a screen reader gets.
 import assert from 'node:assert/strict';
-import { describe, test } from 'node:test';
+import { describe } from 'node:test';
 import {
   accessibilityTree, accessibleOf, allowClipboard, announced, control, coreRows, devtools, engine, errorBox, finish, focusedName,
-  openProgram, readClipboard, rows, tabWalk, textbox, typeInto, useSite, where, writeClipboard,
+  openProgram, readClipboard, rows, tabWalk, test, textbox, typeInto, useSite, where, writeClipboard,
 } from './support.mjs';
 
 const site = useSite();

@@ -7,6 +7,12 @@
 
 // The keys the tests press, by their Playwright names ("Control+KeyC", "Control+Z"), as the
 // drivers take them: a letter's key as the letter it types, the others by name.
+// A browser's driver that stopped answering: the driver's fault, not the page's (the test
+// runs once more in a fresh browser; see support.mjs).
+export class DriverHang extends Error {
+  name = 'DriverHang';
+}
+
 export function keyNames(combination) {
   return combination.split('+').map((key) => (/^(Key)?[A-Z]$/.test(key) ? key.slice(-1).toLowerCase() : key));
 }

@@ -1,10 +1,9 @@
 // Loxbear's page in the engine under test: the results, "too long!", the error box, capitals as
 // typed with undo, the browser language's separator, the keys, and what a screen reader gets.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
 import {
   accessibilityTree, allowClipboard, announced, control, devtools, engine, errorBox, finish, focusedName, openProgram, tabWalk,
-  readClipboard, textbox, typeInto, useSite, where, writeClipboard,
+  readClipboard, test, textbox, typeInto, useSite, where, writeClipboard,
 } from './support.mjs';
 
 const site = useSite();

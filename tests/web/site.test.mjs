@@ -4,9 +4,9 @@ import assert from 'node:assert/strict';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { describe, test } from 'node:test';
+import { describe } from 'node:test';
 import { serveSite } from '../../tools/serve_web.mjs';
-import { control, devtools, engine, finish, openProgram, rows, siteDir, useSite, waitUntil } from './support.mjs';
+import { control, devtools, engine, finish, openProgram, rows, siteDir, test, useSite, waitUntil } from './support.mjs';
 
 // A copy of the built site, changed by `change(folder)`, served on its own origin until the
 // test `t` ends, by a host that treats pages' addresses as `pages` says (serve_web.mjs):

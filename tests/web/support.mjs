@@ -2,10 +2,27 @@
 // under test, and the program's window as a user and a screen reader meet it.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { after, before } from 'node:test';
+import { after, before, test as nodeTest } from 'node:test';
 import { devtools, engine, openSite } from './browser.mjs';
+import { DriverHang } from './facade.mjs';
 
 export { devtools, engine };
+
+// node's test, except that a test whose browser driver hung (DriverHang) runs once more, in
+// a fresh browser, and says so in the runner's output; any other failure stands, and so
+// does a second hang.
+export function test(name, ...rest) {
+  const body = rest.pop();
+  return nodeTest(name, ...rest, async (t) => {
+    try {
+      return await body(t);
+    } catch (error) {
+      if (!(error instanceof DriverHang)) throw error;
+      t.diagnostic(`${error.message}; the test runs once more`);
+      return body(t);
+    }
+  });
+}
 
 export const siteDir = process.env.TIRVANE_SITE_DIR;
 

@@ -7,7 +7,7 @@ import { writeFile } from 'node:fs/promises';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { Page } from './facade.mjs';
+import { DriverHang, Page } from './facade.mjs';
 
 const miniBrowser = process.env.TIRVANE_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
@@ -32,6 +32,9 @@ const keyCodes = {
 };
 const keyCode = (name) => keyCodes[name] ?? name;
 
+// How long a WebDriver command may take: loading a page or running a script takes seconds.
+const commandLimitMs = 60_000;
+
 function freePort() {
   return new Promise((resolve) => {
     const probe = createServer().listen(0, '127.0.0.1', () => {
@@ -44,14 +47,33 @@ function freePort() {
 // One driver and one MiniBrowser per context: each has its own language and storage.
 async function session(language, viewport) {
   const port = await freePort();
+  // The driver and the MiniBrowser it starts are one process group, ended together.
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
     env: { ...process.env, LANG: localeOf(language), LC_ALL: '', LANGUAGE: '', LOCPATH: localeDir },
-    stdio: 'ignore',
+    stdio: 'ignore', detached: true,
   });
+  const end = () => {
+    try {
+      process.kill(-driver.pid, 'SIGKILL');
+    } catch {
+      // already gone
+    }
+  };
+  // WebKitWebDriver now and then leaves a command unanswered (a pointer action, seen once in
+  // some hundreds): after a minute the command is taken as hung, the browser is ended and
+  // the test is told so, rather than waiting for the HTTP client's five minutes.
   const call = async (method, path, body) => {
-    const response = await fetch(`http://127.0.0.1:${port}${path}`, {
-      method, headers: { 'content-type': 'application/json' }, body: body && JSON.stringify(body),
-    });
+    let response;
+    try {
+      response = await fetch(`http://127.0.0.1:${port}${path}`, {
+        method, headers: { 'content-type': 'application/json' }, body: body && JSON.stringify(body),
+        signal: AbortSignal.timeout(commandLimitMs),
+      });
+    } catch (error) {
+      if (error.name !== 'TimeoutError') throw error;
+      end();
+      throw new DriverHang(`WebKitWebDriver left ${method} ${path.replace(/^\/session\/[^/]+/, '')} unanswered for ${commandLimitMs / 1000} s`);
+    }
     const { value } = await response.json();
     if (value?.error) throw new Error(`WebDriver ${path}: ${value.error}: ${value.message}`);
     return value;
@@ -112,7 +134,7 @@ async function session(language, viewport) {
     screenshot: async (path) => writeFile(path, Buffer.from(await call('GET', at('/screenshot')), 'base64')),
     async close() {
       await call('DELETE', at('')).catch(() => {});
-      driver.kill();
+      end();
     },
   };
 }

@@ -22,12 +22,12 @@ const sunrise::SunTableInput kDefaults = testsupport::kDefaultTableInput;
 
 void SunTableRun(benchmark::State& state)
 {
-    std::vector<std::string> rows;
+    std::vector<sunrise::SunRow> rows;
     rows.reserve(32);
     std::int32_t listed = 0;
     for (auto _ : state) {
         rows.clear();
-        sunrise::RunSunTable(kDefaults, {[&](const std::string& row) { rows.push_back(row); },
+        sunrise::RunSunTable(kDefaults, {[&](const sunrise::SunRow& row) { rows.push_back(row); },
                                          [&](std::int32_t day) { listed = day; }}, '.');
         benchmark::DoNotOptimize(rows.data());
     }

@@ -10,7 +10,7 @@ namespace {
 std::optional<Format> FormatNamed(std::string_view name)
 {
     constexpr std::pair<std::string_view, Format> kFormats[] = {
-        {"text", Format::Text}, {"tsv", Format::Tsv}, {"csv", Format::Csv}, {"json", Format::Json}};
+        {"text", Format::Text}, {"tsv", Format::Tsv}, {"csv", Format::Csv}, {"json", Format::Json}, {"svg", Format::Svg}};
     for (const auto& [formatName, format] : kFormats)
         if (formatName == name)
             return format;
@@ -114,6 +114,8 @@ private:
         }
         if (request_.words && request_.format != Format::Text)
             return "--words writes words, not --format " + formatName_;
+        if (request_.command == Command::Grid && request_.format == Format::Svg)
+            return "--format svg is the table's picture; grid writes text, tsv, csv or json";
         return {};
     }
 

@@ -15,7 +15,7 @@ namespace cli {
 
 enum class Command { Table, Grid, Help, Version };
 
-enum class Format { Text, Tsv, Csv, Json };
+enum class Format { Text, Tsv, Csv, Json, Svg };
 
 struct Request {
     Command command = Command::Help;

@@ -57,9 +57,12 @@ inline constexpr std::array<OptionRow, 15> kOptions = {{
     {"--day", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit5, {}, "of the first row's date"},
     {"--year", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit9, {}, "of the first row's date"},
     {"--format", {}, "F", kForAll, OptionKind::Format, {}, {},
-     "text (the default: as the windows show it), or columns with names: tsv, csv or json", "text tsv csv json"},
+     "text (the default: as the windows show it), or columns with names: tsv, csv or json; for the table also "
+     "svg, a picture of day and night at both stations",
+     "text tsv csv json svg"},
     {"--words", {}, {}, kForAll, OptionKind::Words, {}, {},
-     "the rows and results in the words a screen reader says in the windows"},
+     "the rows and results in the words a screen reader says in the windows; for the table, "
+     "first the hours the two stations share"},
     {"--decimal-separator", {}, "C", kForAll, OptionKind::DecimalSeparator, {}, {},
      "the decimal separator of the numbers given and written (default: the locale's, LC_NUMERIC; "
      "\".\" when it has none)",

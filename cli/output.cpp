@@ -1,7 +1,6 @@
 #include "output.h"
 
 #include "platform/layout/utf8.h"
-#include "sunrise/core/row_text.h"
 
 #include <array>
 #include <cstdio>
@@ -73,6 +72,7 @@ void AppendColumns(std::string& line, Format format, const std::array<const char
     for (std::size_t i = 0; i < N; ++i) {
         switch (format) {
         case Format::Text:  // each writer writes its own plain text
+        case Format::Svg:   // the table's picture is written whole, not in columns
         case Format::Tsv:
             if (i)
                 line += '\t';
@@ -136,14 +136,14 @@ void TableWriter::Begin()
         out_ << "[";
 }
 
-void TableWriter::Row(const std::string& row)
+void TableWriter::Row(const sunrise::SunRow& row)
 {
     if (format_ == Format::Text) {
-        out_ << row << '\n';
+        out_ << sunrise::RowLine(row.cells).text << '\n';
         return;
     }
-    std::vector<std::string_view> columns = sunrise::RowParts(row);
-    columns.resize(kTableColumns.size());
+    const sunrise::RowCells& columns = row.cells;
+    static_assert(std::tuple_size_v<sunrise::RowCells> == kTableColumns.size());
     std::string line = format_ == Format::Json ? (first_ ? "\n  " : ",\n  ") : "";
     AppendColumns<6>(line, format_, kTableColumns,
                      {columns[0], columns[1], columns[2], columns[3], columns[4], columns[5]},

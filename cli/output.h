@@ -9,15 +9,16 @@
 #include <vector>
 
 #include "command_line.h"
+#include "sunrise/core/row_text.h"
 
 namespace cli {
 
-// Almanor's table: the rows as the list shows them.
+// Almanor's table: the rows as the list shows them, as a whole line or cell by cell.
 class TableWriter {
 public:
     TableWriter(std::ostream& out, Format format) : out_(out), format_(format) {}
     void Begin();
-    void Row(const std::string& row);
+    void Row(const sunrise::SunRow& row);
     void End();
 
 private:

@@ -9,6 +9,8 @@
 #include "interrupt.h"
 #include "output.h"
 #include "platform/layout/utf8.h"
+#include "sunrise/core/common_hours.h"
+#include "sunrise/core/day_night_chart.h"
 #include "sunrise/core/row_speech.h"
 #include "tirvane_version.h"
 #include "usage.h"
@@ -86,13 +88,20 @@ int RunTable(const Request& request, Application& application, std::ostream& out
     if (request.words) {
         if (summary)
             out << *summary << '\n';
+        // What the two stations share, once there is a run to tell (also one a fault ended).
+        if (summary || !window.Table.rows.empty())
+            out << sunrise::CommonHoursSummary(window.Table.rows, window.Table.end) << '\n';
         for (const auto& row : rows)
             out << row.spoken << '\n';
+    } else if (request.format == Format::Svg) {
+        // The picture also of a run a fault ended: the rows listed before it.
+        if (summary || !window.Table.rows.empty())
+            out << sunrise::DayNightChartSvg(sunrise::MakeDayNightChart(window.Table.rows, window.Table.end));
     } else {
         TableWriter writer(out, request.format);
         writer.Begin();
-        for (const auto& row : rows)
-            writer.Row(row.text);
+        for (const auto& row : window.Table.rows)
+            writer.Row(row);
         writer.End();
     }
     if (summary)

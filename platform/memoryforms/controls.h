@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/layout/form_layout.h"
+#include "platform/layout/list_line.h"
 
 namespace memoryforms {
 
@@ -57,14 +58,11 @@ private:
 // An unsorted list of text lines, appended at the end, each with its spoken words.
 class ListBox : public Control {
 public:
-    struct Row {
-        std::string text;
-        std::string spoken;
-    };
+    using Row = layout::ListLine;
 
     using Control::Control;
     void Clear() { rows_.clear(); }
-    void AppendLine(const std::string& line, const std::string& spoken = {}) { rows_.push_back({line, spoken}); }
+    void AppendLine(const layout::ListLine& line) { rows_.push_back(line); }
     // Nothing is drawn, so there is nothing to hold back.
     void BeginUpdate() {}
     void EndUpdate() {}

@@ -42,12 +42,12 @@ ListBox::ListBox(int itemHeight, QWidget* parent) : QListWidget(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-void ListBox::AppendLine(const std::string& line, const std::string& spoken)
+void ListBox::AppendLine(const layout::ListLine& line)
 {
     const int before = count();
-    auto* item = new QListWidgetItem(QString::fromStdString(line));
-    if (!spoken.empty())
-        item->setData(Qt::AccessibleTextRole, QString::fromStdString(spoken));
+    auto* item = new QListWidgetItem(QString::fromStdString(line.text));
+    if (!line.spoken.empty())
+        item->setData(Qt::AccessibleTextRole, QString::fromStdString(line.spoken));
     addItem(item);
     if (count() != before + 1)
         throw runtime::EOutOfResources(std::string(runtime::kListInsertFailed));

@@ -6,7 +6,8 @@
 #include <QListWidget>
 #include <cstddef>
 #include <functional>
-#include <string>
+
+#include "platform/layout/list_line.h"
 
 namespace qtforms {
 
@@ -17,7 +18,7 @@ public:
     // Appends one line at the end, with the words a screen reader says for it when they
     // differ from the line; a list that refuses it raises EOutOfResources "Unable to insert
     // a line".
-    void AppendLine(const std::string& line, const std::string& spoken = {});
+    void AppendLine(const layout::ListLine& line);
     void Clear() { clear(); }
     // Rows appended in between are drawn once, at the end.
     void BeginUpdate() { setUpdatesEnabled(false); }

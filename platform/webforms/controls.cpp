@@ -84,9 +84,29 @@ void ListBox::Clear()
     webforms_list_clear(Handle());
 }
 
-void ListBox::AppendLine(const std::string& line, const std::string& spoken)
+void ListBox::AppendLine(const layout::ListLine& line)
 {
-    webforms_list_append(Handle(), line.c_str(), spoken.c_str());
+    // The line as pieces in order, each space between cells one piece and each cell another.
+    std::vector<std::string> pieces;
+    std::vector<int> isCell;
+    std::size_t at = 0;
+    for (const layout::TextSpan& cell : line.cells) {
+        if (cell.start > at) {
+            pieces.push_back(line.text.substr(at, cell.start - at));
+            isCell.push_back(0);
+        }
+        pieces.push_back(line.text.substr(cell.start, cell.length));
+        isCell.push_back(1);
+        at = cell.start + cell.length;
+    }
+    if (at < line.text.size() || line.cells.empty()) {
+        pieces.push_back(line.text.substr(at));
+        isCell.push_back(line.cells.empty() ? 1 : 0);
+    }
+    std::vector<const char*> texts;
+    for (const std::string& piece : pieces)
+        texts.push_back(piece.c_str());
+    webforms_list_append(Handle(), texts.data(), isCell.data(), static_cast<int>(texts.size()), line.spoken.c_str());
 }
 
 void ListBox::BeginUpdate()

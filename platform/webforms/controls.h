@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/layout/form_layout.h"
+#include "platform/layout/list_line.h"
 
 namespace webforms {
 
@@ -57,7 +58,8 @@ public:
     explicit ListBox(int handle);
     ~ListBox() override;
     void Clear();
-    void AppendLine(const std::string& line, const std::string& spoken = {});
+    // The line's cells become the row's cells, with the spaces between them kept.
+    void AppendLine(const layout::ListLine& line);
     // Rows appended in between join the page at once, at the end.
     void BeginUpdate();
     void EndUpdate();

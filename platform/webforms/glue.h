@@ -19,7 +19,7 @@ void webforms_set_text(int handle, const char* text);
 void webforms_list_clear(int handle);
 void webforms_list_begin_update(int handle);
 void webforms_list_end_update(int handle);
-void webforms_list_append(int handle, const char* line, const char* spoken);
+void webforms_list_append(int handle, const char* const* pieces, const int* isCell, int count, const char* spoken);
 void webforms_announce(const char* message);
 void webforms_error_box(const char* caption, const char* text);
 int webforms_decimal_symbol();

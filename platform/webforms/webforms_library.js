@@ -357,23 +357,23 @@ mergeInto(LibraryManager.library, {
   },
 
   webforms_list_append__deps: ['$WebForms'],
-  webforms_list_append: function (handle, line, spoken) {
+  webforms_list_append: function (handle, pieces, isCell, count, spoken) {
     var list = WebForms.element(handle);
     var row = document.createElement('div');
     row.setAttribute('role', 'option');
     row.setAttribute('aria-selected', 'false');
     row.id = WebForms.uniqueId('row');
     row.className = 'row';
-    // Each part in a cell of its own, the runs of spaces between them kept: drawn as they
-    // are on the desktop, as columns on a phone.
-    UTF8ToString(line).split(/( +)/).forEach(function (piece) {
-      if (piece === '') return;
-      if (piece.charAt(0) === ' ') { row.appendChild(document.createTextNode(piece)); return; }
+    // Each cell in an element of its own, the spaces between them kept: drawn as they are
+    // on the desktop, as columns on a phone.
+    for (var i = 0; i < count; i++) {
+      var piece = UTF8ToString(HEAPU32[(pieces >> 2) + i]);
+      if (!HEAP32[(isCell >> 2) + i]) { row.appendChild(document.createTextNode(piece)); continue; }
       var cell = document.createElement('span');
       cell.className = 'cell';
       cell.textContent = piece;
       row.appendChild(cell);
-    });
+    }
     var words = UTF8ToString(spoken);
     if (words) row.setAttribute('aria-label', words);
     (list.wfPending || list).appendChild(row);

@@ -175,14 +175,14 @@ void ListBox::EndUpdate()
     RedrawWindow(Handle(), nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-void ListBox::AppendLine(const std::string& line, const std::string& spoken)
+void ListBox::AppendLine(const layout::ListLine& line)
 {
-    const std::wstring wide = WideFromUtf8(line);
+    const std::wstring wide = WideFromUtf8(line.text);
     const LRESULT index = SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     if (index == LB_ERR || index == LB_ERRSPACE)
         throw runtime::EOutOfResources(std::string(runtime::kListInsertFailed));
     spoken_.resize(static_cast<std::size_t>(index) + 1);
-    spoken_[static_cast<std::size_t>(index)] = spoken.empty() ? wide : WideFromUtf8(spoken);
+    spoken_[static_cast<std::size_t>(index)] = line.spoken.empty() ? wide : WideFromUtf8(line.spoken);
 }
 
 std::wstring ListBox::SpokenLine(int index) const

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/layout/form_layout.h"
+#include "platform/layout/list_line.h"
 
 namespace winforms {
 
@@ -105,7 +106,7 @@ public:
     bool Drawing() const { return drawing_; }
     // Appends a line (UTF-8) at the end, with the words a screen reader says for it when
     // they differ from the line; a refused line raises EOutOfResources.
-    void AppendLine(const std::string& line, const std::string& spoken = {});
+    void AppendLine(const layout::ListLine& line);
     int Count() const;
     std::wstring Line(int index) const;
     // What a screen reader says for the row at `index`.

@@ -3,7 +3,6 @@
 // window's fields and list, under the application's error policy. The toolkit only presses
 // it and hands on what a listener is told.
 
-#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -23,27 +22,27 @@ using Form1FieldControls = layout::FieldControls<Kit, sunrise::SunField>;
 template <class Kit>
 class Form1View : public layout::WindowFields<Kit, sunrise::SunField, sunrise::SunTableFields> {
 public:
-    Form1View(typename Kit::ListBox& list, const Form1FieldControls<Kit>& fields)
+    Form1View(typename Kit::ListBox& list, sunrise::SunRun& run, const Form1FieldControls<Kit>& fields)
         : layout::WindowFields<Kit, sunrise::SunField, sunrise::SunTableFields>(fields, layout::TextEncoding::Utf8),
-          list_(list)
+          list_(list), run_(run)
     {
     }
 
     void ClearList() override
     {
         list_.Clear();
-        rows_ = 0;
+        run_ = {};
     }
-    void AppendRow(const std::string& row) override
+    void AppendRow(const sunrise::SunRow& row) override
     {
-        list_.AppendLine(row, sunrise::SpokenRowText(row));
-        if (rows_++ == 0)
-            first_ = row;
-        last_ = row;
+        layout::ListLine line = sunrise::RowLine(row.cells);
+        line.spoken = sunrise::SpokenRowText(row);
+        list_.AppendLine(line);
+        run_.rows.push_back(row);
     }
 
     // "32 rows, February 15 to March 18": what the list holds now.
-    std::string Summary() const { return sunrise::SpokenTableSummary(rows_, first_, last_); }
+    std::string Summary() const { return sunrise::SpokenTableSummary(run_.rows); }
 
     // While it lives, the list takes its rows without drawing each one; it draws them all
     // once it ends, also when a fault ends the run (the rows before it stay).
@@ -61,8 +60,7 @@ public:
 
 private:
     typename Kit::ListBox& list_;
-    std::size_t rows_ = 0;
-    std::string first_, last_;
+    sunrise::SunRun& run_;
 };
 
 // One "Calculate". What a listener is told of the table afterwards, or nothing when the
@@ -70,10 +68,10 @@ private:
 template <class Kit>
 std::optional<std::string> Calculate(Form1Controls<Kit>& form, const Form1FieldControls<Kit>& fields)
 {
-    Form1View<Kit> view(*form.ListBox1, fields);
-    const bool done = layout::Application::Instance().HandleClick([&view](char decimalSeparator) {
+    Form1View<Kit> view(*form.ListBox1, form.Table, fields);
+    const bool done = layout::Application::Instance().HandleClick([&](char decimalSeparator) {
         const auto filling = view.Fill();
-        sunrise::RunSunTableCalculate(view, decimalSeparator);
+        form.Table.end = sunrise::RunSunTableCalculate(view, decimalSeparator);
     });
     if (!done)
         return std::nullopt;

@@ -2,6 +2,8 @@
 // The controls of the sunrise/sunset window, declared once for every toolkit: `Kit` names
 // the toolkit's control types. Each toolkit's TForm1 derives from these.
 
+#include "sunrise/core/sun_table.h"
+
 namespace almanor {
 
 template <class ToolKit>
@@ -32,6 +34,9 @@ struct Form1Controls {
     typename Kit::Label* Label12 = nullptr;
     typename Kit::Label* Label13 = nullptr;
     typename Kit::ListBox* ListBox1 = nullptr;
+
+    // The latest "Calculate"'s rows with their numbers, of which the list shows the text.
+    sunrise::SunRun Table;
 };
 
 }  // namespace almanor

@@ -1,10 +1,7 @@
 #include "row_speech.h"
 
-#include "row_text.h"
-
 #include <array>
-#include <optional>
-#include <vector>
+#include <string_view>
 
 namespace sunrise {
 
@@ -33,51 +30,31 @@ std::string SpokenTime(std::string_view hhmm)
     return std::string(hhmm);
 }
 
-// "2/15" as "February 15"; a month outside 1..12 as "month 13, day 15".
-std::string SpokenDate(std::string_view date)
-{
-    const std::size_t slash = date.find('/');
-    if (slash == std::string_view::npos)
-        return std::string(date);
-    const std::string_view month = date.substr(0, slash);
-    const std::string_view day = date.substr(slash + 1);
-    if (AllDigits(month) && month.size() <= 2) {
-        const int number = month.size() == 1 ? month[0] - '0' : (month[0] - '0') * 10 + (month[1] - '0');
-        if (number >= 1 && number <= 12)
-            return std::string(kMonthNames[static_cast<std::size_t>(number - 1)]) + " " + std::string(day);
-    }
-    return "month " + std::string(month) + ", day " + std::string(day);
-}
-
-std::optional<std::string> SpokenDateOf(std::string_view row)
-{
-    const auto words = RowParts(row);
-    if (words.size() != 6)
-        return std::nullopt;
-    return SpokenDate(words[2]);
-}
-
 }  // namespace
 
-std::string SpokenRowText(std::string_view row)
+std::string SpokenDate(std::int32_t month, std::int32_t day)
 {
-    const auto w = RowParts(row);
-    if (w.size() != 6)
-        return std::string(row);
-    return SpokenDate(w[2]) + ": station A sunrise " + SpokenTime(w[0]) + ", sunset " + SpokenTime(w[1]) +
-           "; station B sunrise " + SpokenTime(w[3]) + ", sunset " + SpokenTime(w[4]) + "; day " +
-           std::string(w[5]);
+    if (month >= 1 && month <= 12)
+        return std::string(kMonthNames[static_cast<std::size_t>(month - 1)]) + " " + std::to_string(day);
+    return "month " + std::to_string(month) + ", day " + std::to_string(day);
 }
 
-std::string SpokenTableSummary(std::size_t rowCount, std::string_view firstRow, std::string_view lastRow)
+std::string SpokenRowText(const SunRow& row)
 {
-    if (rowCount == 0)
+    const RowCells& cell = row.cells;
+    return SpokenDate(row.month, row.day) + ": station A sunrise " + SpokenTime(cell[0]) + ", sunset " +
+           SpokenTime(cell[1]) + "; station B sunrise " + SpokenTime(cell[3]) + ", sunset " + SpokenTime(cell[4]) +
+           "; day " + cell[5];
+}
+
+std::string SpokenTableSummary(const std::vector<SunRow>& rows)
+{
+    if (rows.empty())
         return "no rows";
-    const std::string first = SpokenDateOf(firstRow).value_or(std::string(firstRow));
-    if (rowCount == 1)
+    const std::string first = SpokenDate(rows.front().month, rows.front().day);
+    if (rows.size() == 1)
         return "1 row, " + first;
-    const std::string last = SpokenDateOf(lastRow).value_or(std::string(lastRow));
-    return std::to_string(rowCount) + " rows, " + first + " to " + last;
+    return std::to_string(rows.size()) + " rows, " + first + " to " + SpokenDate(rows.back().month, rows.back().day);
 }
 
 std::string SpokenRowsCopied(std::size_t rowCount)

@@ -1,13 +1,12 @@
 #include "row_text.h"
 
 #include "platform/runtime/number_text.h"
-#include "solar_events.h"
 
 namespace sunrise {
 
 namespace {
-const std::string kTenSpaces(10, ' ');
-const std::string kThreeSpaces(3, ' ');
+constexpr std::size_t kGap = 10;
+constexpr std::size_t kDayNumberGap = 13;
 }  // namespace
 
 std::string ZeroFillTime(double hhmm, char decimalSeparator)
@@ -18,51 +17,42 @@ std::string ZeroFillTime(double hhmm, char decimalSeparator)
     return std::string(4 - text.size(), '0') + text;  // a minus sign counts as a character
 }
 
-std::string DateText(std::int32_t month, std::int32_t day, char decimalSeparator)
+std::string DateCell(std::int32_t month, std::int32_t day, char decimalSeparator)
 {
-    std::string text = runtime::GeneralNumberText(month, decimalSeparator) + "/" +
-                       runtime::GeneralNumberText(day, decimalSeparator);
-    if (text.size() == 3)
-        text += "    ";
-    else if (text.size() == 4)
-        text += "  ";
-    return text;
+    return runtime::GeneralNumberText(month, decimalSeparator) + "/" + runtime::GeneralNumberText(day, decimalSeparator);
 }
 
-std::string BuildRowText(const DayEvents& events, std::int32_t month, std::int32_t day,
-                         std::int32_t dayNumber, char decimalSeparator)
+SunRow MakeSunRow(const DayEvents& events, std::int32_t month, std::int32_t day, std::int32_t dayNumber,
+                  char decimalSeparator)
 {
-    std::string row;
-    row.reserve(80);
-    row += ZeroFillTime(events.stationA.sunrise, decimalSeparator);
-    row += kTenSpaces;
-    row += ZeroFillTime(events.stationA.sunset, decimalSeparator);
-    row += kTenSpaces;
-    row += DateText(month, day, decimalSeparator);
-    row += kTenSpaces;
-    row += ZeroFillTime(events.stationB.sunrise, decimalSeparator);
-    row += kTenSpaces;
-    row += ZeroFillTime(events.stationB.sunset, decimalSeparator);
-    row += kTenSpaces;
-    row += kThreeSpaces;
-    row += runtime::GeneralNumberText(dayNumber, decimalSeparator);
-    return row;
+    return {events, month, day, dayNumber,
+            {ZeroFillTime(events.stationA.sunrise, decimalSeparator),
+             ZeroFillTime(events.stationA.sunset, decimalSeparator), DateCell(month, day, decimalSeparator),
+             ZeroFillTime(events.stationB.sunrise, decimalSeparator),
+             ZeroFillTime(events.stationB.sunset, decimalSeparator),
+             runtime::GeneralNumberText(dayNumber, decimalSeparator)}};
 }
 
-std::vector<std::string_view> RowParts(std::string_view row)
+layout::ListLine RowLine(const RowCells& cells)
 {
-    std::vector<std::string_view> parts;
-    std::size_t i = 0;
-    while (i < row.size()) {
-        while (i < row.size() && row[i] == ' ')
-            ++i;
-        const std::size_t start = i;
-        while (i < row.size() && row[i] != ' ')
-            ++i;
-        if (i > start)
-            parts.push_back(row.substr(start, i - start));
+    layout::ListLine line;
+    line.text.reserve(80);
+    line.cells.reserve(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) {
+            std::size_t gap = i == cells.size() - 1 ? kDayNumberGap : kGap;
+            // A date of three or four characters is filled at its right end to seven or six.
+            const std::size_t dateLength = cells[2].size();
+            if (i == 3 && dateLength == 3)
+                gap += 4;
+            else if (i == 3 && dateLength == 4)
+                gap += 2;
+            line.text.append(gap, ' ');
+        }
+        line.cells.push_back({line.text.size(), cells[i].size()});
+        line.text += cells[i];
     }
-    return parts;
+    return line;
 }
 
 }  // namespace sunrise

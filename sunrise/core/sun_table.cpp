@@ -4,7 +4,6 @@
 
 #include "platform/runtime/extended.h"
 #include "platform/runtime/number_text.h"
-#include "row_text.h"
 
 namespace sunrise {
 
@@ -51,7 +50,7 @@ std::int32_t FirstDayNumber(std::int32_t month, std::int32_t day, std::int32_t l
     return dayNumber;
 }
 
-void RunSunTable(const SunTableInput& input, const SunTableOutput& output, char decimalSeparator)
+RunEnd RunSunTable(const SunTableInput& input, const SunTableOutput& output, char decimalSeparator)
 {
     const std::int32_t leapFlag = LeapFlag(input.year);
     std::int32_t dayNumber = FirstDayNumber(input.month, input.day, leapFlag);
@@ -64,7 +63,7 @@ void RunSunTable(const SunTableInput& input, const SunTableOutput& output, char 
         const std::optional<DayEvents> events =
             ComputeDayEvents(dayNumber, month, day, input.stationA, input.stationB);
         if (!events)
-            return;
+            return RunEnd::SunStaysUpOrDown;
 
         const std::optional<std::int32_t> lastDay = LastDayOfMonth(month, leapFlag);
         if (lastDay && day > *lastDay) {
@@ -72,14 +71,15 @@ void RunSunTable(const SunTableInput& input, const SunTableOutput& output, char 
             day = 1;
         }
 
-        output.appendRow(BuildRowText(*events, month, day, dayNumber, decimalSeparator));
+        output.appendRow(MakeSunRow(*events, month, day, dayNumber, decimalSeparator));
 
         dayNumber = runtime::WrappingAdd(dayNumber, 1);
         day = runtime::WrappingAdd(day, 1);
         if (dayNumber > DayNumberLimit)
-            return;
+            return RunEnd::YearEnd;
         output.recordListedDay(runtime::WrappingAdd(dayNumber, -1));
     }
+    return RunEnd::AllRows;
 }
 
 }  // namespace sunrise

@@ -7,9 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
+#include "row_text.h"
 #include "solar_events.h"
 
 namespace sunrise {
@@ -50,11 +52,24 @@ std::int32_t LeapFlag(std::int32_t year);
 std::int32_t FirstDayNumber(std::int32_t month, std::int32_t day, std::int32_t leapFlag);
 
 struct SunTableOutput {
-    std::function<void(const std::string& row)> appendRow;
+    std::function<void(const SunRow& row)> appendRow;
     std::function<void(std::int32_t dayNumber)> recordListedDay;  // the window's Edit3
 };
 
+// Why a run ended without a fault.
+enum class RunEnd {
+    AllRows,        // MaxRowsPerRun rows
+    YearEnd,        // the row of day number DayNumberLimit was the last
+    SunStaysUpOrDown,  // at a station the sun neither rose nor set on the next day
+};
+
+// A run's rows with their numbers, and why it ended (none: a fault ended it, after them).
+struct SunRun {
+    std::vector<SunRow> rows;
+    std::optional<RunEnd> end;
+};
+
 // Runs the table. Rows already appended stay when a fault ends the run.
-void RunSunTable(const SunTableInput& input, const SunTableOutput& output, char decimalSeparator);
+RunEnd RunSunTable(const SunTableInput& input, const SunTableOutput& output, char decimalSeparator);
 
 }  // namespace sunrise

@@ -1,11 +1,10 @@
 #include "sun_table_calculate.h"
 
 #include "platform/runtime/number_text.h"
-#include "sun_table.h"
 
 namespace sunrise {
 
-void RunSunTableCalculate(SunTableFields& fields, char decimalSeparator)
+RunEnd RunSunTableCalculate(SunTableFields& fields, char decimalSeparator)
 {
     const SunTableInput input = ReadSunTableInput(
         {fields.Text(SunField::Edit1), fields.Text(SunField::Edit10), fields.Text(SunField::Edit2),
@@ -13,8 +12,8 @@ void RunSunTableCalculate(SunTableFields& fields, char decimalSeparator)
          fields.Text(SunField::Edit9)},
         decimalSeparator);
     fields.ClearList();
-    RunSunTable(input,
-                {[&](const std::string& row) { fields.AppendRow(row); },
+    return RunSunTable(input,
+                {[&](const SunRow& row) { fields.AppendRow(row); },
                  [&](std::int32_t dayNumber) { fields.SetText(SunField::Edit3, runtime::IntegerText(dayNumber)); }},
                 decimalSeparator);
 }

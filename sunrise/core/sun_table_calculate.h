@@ -4,9 +4,8 @@
 // empty the list, run the table appending each row as it is computed, and write the day
 // number of the last listed row into Edit3.
 
-#include <string>
-
 #include "platform/layout/field_view.h"
+#include "sun_table.h"
 
 namespace sunrise {
 
@@ -28,11 +27,11 @@ class SunTableFields : public layout::FieldView<SunField> {
 public:
     virtual void ClearList() = 0;
     // Raises EOutOfResources when the list refuses the row.
-    virtual void AppendRow(const std::string& row) = 0;
+    virtual void AppendRow(const SunRow& row) = 0;
 };
 
 // The whole "Calculate". A field that does not convert raises its error before anything is
 // written; a fault during the run keeps the rows already appended.
-void RunSunTableCalculate(SunTableFields& fields, char decimalSeparator);
+RunEnd RunSunTableCalculate(SunTableFields& fields, char decimalSeparator);
 
 }  // namespace sunrise

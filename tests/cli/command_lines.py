@@ -15,6 +15,7 @@ import signal
 import subprocess
 import sys
 import threading
+from xml.etree import ElementTree
 
 USAGE = object()  # a usage error: status 2, the reason and the usage on standard error
 
@@ -42,6 +43,20 @@ def json_table(out):
             and rows[0] == {"station_a_sunrise": "1313", "station_a_sunset": "0011", "date": "2/15",
                             "station_b_sunrise": "1703", "station_b_sunset": "0658", "day_number": 46}
             and rows[-1]["date"] == "3/18" and rows[-1]["day_number"] == 77)
+
+
+def svg_rows(out):
+    """The picture's day labels and its description, from the SVG as an XML parser reads it."""
+    svg = ElementTree.fromstring(out.encode())
+    ns = "{http://www.w3.org/2000/svg}"
+    days = [t.text for t in svg.iter(ns + "text") if t.get("text-anchor") == "end" and t.text != "UTC"]
+    return days, svg.find(ns + "desc").text
+
+
+def svg_table(out):
+    days, description = svg_rows(out)
+    return (len(days) == 32 and days[0] == "Feb 15" and days[-1] == "Mar 18"
+            and description.startswith("Both stations dark: from 0658 to 1310 UTC on February 15 to 18; "))
 
 
 def json_batch(out):
@@ -81,8 +96,23 @@ CASES = [
     ("table as tsv", ["table", "--format", "tsv"], None, {},
      lambda out: lines(out)[1] == "1313\t0011\t2/15\t1703\t0658\t46" and len(lines(out)) == 33, None, 0),
     ("table as json", ["table", "--format", "json"], None, {}, json_table, None, 0),
+    ("table as a picture", ["table", "--format", "svg"], None, {}, svg_table, None, 0),
+    ("a picture of no table: the words say why",
+     ["table", "--format", "svg", "--lat-a", "90", "--lon-a", "0"], None, {},
+     lambda out: svg_rows(out) == ([], "The sun neither rises nor sets at one of the stations on the first day: "
+                                       "there is nothing to compare."), None, 0),
+    ("grid has no picture", ["grid", "--format", "svg"], None, {}, "", USAGE, 2),
     ("table in words", ["table", "--words"], None, {},
-     lambda out: lines(out)[:2] == ["32 rows, February 15 to March 18", FIRST_ROW_WORDS] and len(lines(out)) == 33,
+     lambda out: lines(out)[0] == "32 rows, February 15 to March 18"
+     and lines(out)[1].startswith("Both stations dark: from 0658 to 1310 UTC on February 15 to 18; ")
+     and lines(out)[2] == FIRST_ROW_WORDS and len(lines(out)) == 34,
+     None, 0),
+    ("table in words, cut short by polar night",
+     ["table", "--words", "--lat-a", "67", "--lon-a", "0", "--lat-b", "33.01", "--lon-b", "96.892", "--month", "12",
+      "--day", "1"], None, {},
+     lambda out: lines(out)[0] == "6 rows, December 1 to December 6"
+     and lines(out)[1].endswith(" The table stops after December 6: the next day the sun neither rises nor sets"
+                                " at one of the stations.") and len(lines(out)) == 8,
      None, 0),
 
     # The table's errors: the error box's words, the first failing field in reading order.

@@ -21,17 +21,24 @@ using namespace sunrise;
 const Station kStationA = testsupport::kDefaultStationA;
 const Station kStationB = testsupport::kDefaultStationB;
 
-// What one run leaves: the rows in order, and the day field's last written value.
+// A row's line as the list draws it, from the event times and the date.
+std::string RowText(const DayEvents& events, std::int32_t month, std::int32_t day, std::int32_t dayNumber, char separator)
+{
+    return testsupport::LineOf(MakeSunRow(events, month, day, dayNumber, separator));
+}
+
+// What one run leaves: the rows in order, the day field's last written value, and why it ended.
 struct TableRun {
     std::vector<std::string> rows;
     std::optional<std::int32_t> listedDay;  // empty: never written, the field keeps its text
     std::vector<std::int32_t> recorded;
+    RunEnd end = RunEnd::AllRows;
 };
 
 TableRun RunTable(const SunTableInput& input)
 {
     TableRun run;
-    RunSunTable(input, {[&](const std::string& row) { run.rows.push_back(row); },
+    run.end = RunSunTable(input, {[&](const SunRow& row) { run.rows.push_back(testsupport::LineOf(row)); },
                         [&](std::int32_t day) {
                             run.listedDay = day;
                             run.recorded.push_back(day);
@@ -103,11 +110,11 @@ TEST(RunSunTable, DefaultInputsGiveThe32RowsOfFebruaryAndMarch)
     const TableRun run = RunTable(Input(2, 15, 2002));
     ASSERT_EQ(run.rows.size(), 32u);
     EXPECT_EQ(DatesAndDays(run), Join(Days(2, 15, 28, 46), Days(3, 1, 18, 60)));
-    EXPECT_EQ(run.rows[0], BuildRowText({{1313, 11}, {1703, 658}}, 2, 15, 46, '.'));
+    EXPECT_EQ(run.rows[0], RowText({{1313, 11}, {1703, 658}}, 2, 15, 46, '.'));
     EXPECT_EQ(run.rows[0].size(), 77u);
-    EXPECT_EQ(run.rows[14], BuildRowText({{1259, 24}, {1723, 637}}, 3, 1, 60, '.'));
+    EXPECT_EQ(run.rows[14], RowText({{1259, 24}, {1723, 637}}, 3, 1, 60, '.'));
     EXPECT_EQ(run.rows[14].size(), 78u);
-    EXPECT_EQ(run.rows[31], BuildRowText({{1237, 39}, {1748, 605}}, 3, 18, 77, '.'));
+    EXPECT_EQ(run.rows[31], RowText({{1237, 39}, {1748, 605}}, 3, 18, 77, '.'));
     EXPECT_EQ(run.listedDay, 77);
     // The day field follows every row.
     std::vector<std::int32_t> expected;
@@ -165,14 +172,14 @@ TEST(RunSunTable, RolledOverRowsAreComputedFromTheCountersBeforeTheRollover)
     const auto fromOldMonth = ComputeDayEvents(32, 1, 32, kStationA, kStationB);
     const auto fromNewMonth = ComputeDayEvents(32, 2, 1, kStationA, kStationB);
     ASSERT_TRUE(fromOldMonth && fromNewMonth);
-    EXPECT_EQ(run.rows[1], BuildRowText(*fromOldMonth, 2, 1, 32, '.'));
-    EXPECT_NE(run.rows[1], BuildRowText(*fromNewMonth, 2, 1, 32, '.'));
-    EXPECT_EQ(run.rows[2], BuildRowText(*ComputeDayEvents(33, 2, 2, kStationA, kStationB), 2, 2, 33, '.'));
+    EXPECT_EQ(run.rows[1], RowText(*fromOldMonth, 2, 1, 32, '.'));
+    EXPECT_NE(run.rows[1], RowText(*fromNewMonth, 2, 1, 32, '.'));
+    EXPECT_EQ(run.rows[2], RowText(*ComputeDayEvents(33, 2, 2, kStationA, kStationB), 2, 2, 33, '.'));
 
     // A start day past the month's end: computed as entered, dated after the rollover.
     const TableRun late = RunTable(Input(4, 31, 2002));
     ASSERT_FALSE(late.rows.empty());
-    EXPECT_EQ(late.rows[0], BuildRowText(*ComputeDayEvents(121, 4, 31, kStationA, kStationB), 5, 1, 121, '.'));
+    EXPECT_EQ(late.rows[0], RowText(*ComputeDayEvents(121, 4, 31, kStationA, kStationB), 5, 1, 121, '.'));
 }
 
 TEST(RunSunTable, PolarStops)
@@ -181,12 +188,22 @@ TEST(RunSunTable, PolarStops)
     const TableRun pole = RunTable(Input(2, 15, 2002, {90, 0}));
     EXPECT_TRUE(pole.rows.empty());
     EXPECT_EQ(pole.listedDay, std::nullopt);
+    EXPECT_EQ(pole.end, RunEnd::SunStaysUpOrDown);
 
     // Polar night arrives on 12/7: six rows stay.
     const TableRun arctic = RunTable(Input(12, 1, 2002, {67, 0}, kStationA));
     EXPECT_EQ(DatesAndDays(arctic), Days(12, 1, 6, 335));
     EXPECT_EQ(arctic.listedDay, 340);
     EXPECT_EQ(arctic.rows[5].substr(0, 4), "0938");
+    EXPECT_EQ(arctic.end, RunEnd::SunStaysUpOrDown);
+}
+
+TEST(RunSunTable, SaysWhyItEnded)
+{
+    EXPECT_EQ(RunTable(testsupport::kDefaultTableInput).end, RunEnd::AllRows);
+    const TableRun yearEnd = RunTable(Input(12, 20, 2002));
+    EXPECT_EQ(yearEnd.rows.size(), 13u);  // day numbers 354 (12/20) to 366 (1/1)
+    EXPECT_EQ(yearEnd.end, RunEnd::YearEnd);
 }
 
 TEST(RunSunTable, AFaultKeepsTheRowsListedBeforeIt)
@@ -195,7 +212,7 @@ TEST(RunSunTable, AFaultKeepsTheRowsListedBeforeIt)
     testsupport::ExpectError<runtime::EInvalidOp>(
         [&] {
             RunSunTable(Input(12, 1, 2002, {66.98, 96.892}),
-                        {[&](const std::string& row) { run.rows.push_back(row); },
+                        {[&](const SunRow& row) { run.rows.push_back(testsupport::LineOf(row)); },
                          [&](std::int32_t day) { run.listedDay = day; }},
                         '.');
         },
@@ -205,7 +222,7 @@ TEST(RunSunTable, AFaultKeepsTheRowsListedBeforeIt)
 
     TableRun first;
     EXPECT_THROW(RunSunTable(Input(3, 20, 2002, {89.5, 96.892}),
-                             {[&](const std::string& row) { first.rows.push_back(row); },
+                             {[&](const SunRow& row) { first.rows.push_back(testsupport::LineOf(row)); },
                               [&](std::int32_t day) { first.listedDay = day; }}, '.'),
                  runtime::EInvalidOp);
     EXPECT_TRUE(first.rows.empty());

@@ -94,13 +94,14 @@ public:
             events.push_back({Event::ClearList});
         rows.clear();
     }
-    void AppendRow(const std::string& row) override
+    void AppendRow(const sunrise::SunRow& row) override
     {
         if (rowLimit >= 0 && static_cast<int>(rows.size()) >= rowLimit)
             throw runtime::EOutOfResources(std::string(runtime::kListInsertFailed));
+        const std::string line = sunrise::RowLine(row.cells).text;
         if (recording)
-            events.push_back({Event::AppendRow, {}, row});
-        rows.push_back(row);
+            events.push_back({Event::AppendRow, {}, line});
+        rows.push_back(line);
     }
 
     std::vector<std::string> rows;

@@ -16,13 +16,28 @@ inline constexpr sunrise::SunTableInput kDefaultTableInput{kDefaultStationA, kDe
 // In the order the window's fields are read: Edit1, Edit10, Edit2, Edit11, Edit5, Edit4, Edit9.
 inline const sunrise::SunTableTexts kDefaultTableTexts{"96.892", "176.5", "33.01", "-43.83", "15", "2", "2002"};
 
-// The rows the table core gives for `input`: what the window's list must show.
-inline std::vector<std::string> CoreRows(const sunrise::SunTableInput& input, char decimalSeparator = '.')
+// A row as the list draws it.
+inline std::string LineOf(const sunrise::SunRow& row)
 {
-    std::vector<std::string> rows;
-    sunrise::RunSunTable(input, {[&](const std::string& row) { rows.push_back(row); }, [](std::int32_t) {}},
+    return sunrise::RowLine(row.cells).text;
+}
+
+// The rows the table core gives for `input`, with their numbers.
+inline std::vector<sunrise::SunRow> CoreSunRows(const sunrise::SunTableInput& input, char decimalSeparator = '.')
+{
+    std::vector<sunrise::SunRow> rows;
+    sunrise::RunSunTable(input, {[&](const sunrise::SunRow& row) { rows.push_back(row); }, [](std::int32_t) {}},
                          decimalSeparator);
     return rows;
+}
+
+// The same rows as lines: what the window's list must show.
+inline std::vector<std::string> CoreRows(const sunrise::SunTableInput& input, char decimalSeparator = '.')
+{
+    std::vector<std::string> lines;
+    for (const sunrise::SunRow& row : CoreSunRows(input, decimalSeparator))
+        lines.push_back(LineOf(row));
+    return lines;
 }
 
 }  // namespace testsupport

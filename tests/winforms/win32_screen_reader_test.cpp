@@ -312,7 +312,7 @@ protected:
 std::vector<std::wstring> DefaultRowsInWords()
 {
     std::vector<std::wstring> words;
-    for (const std::string& row : testsupport::CoreRows(testsupport::kDefaultTableInput))
+    for (const sunrise::SunRow& row : testsupport::CoreSunRows(testsupport::kDefaultTableInput))
         words.push_back(Wide(sunrise::SpokenRowText(row)));
     return words;
 }

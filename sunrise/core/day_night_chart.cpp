@@ -1,0 +1,177 @@
+#include "day_night_chart.h"
+
+#include <array>
+#include <cstdio>
+#include <iterator>
+#include <string_view>
+
+namespace sunrise {
+
+namespace {
+
+// The space the chart is laid out in.
+constexpr double kLeft = 64;          // the dates' column
+constexpr double kHourWidth = 20;     // 24 hours across: 480 units
+constexpr double kTop = 28;           // the hours' line
+constexpr double kRowHeight = 18;     // one day
+constexpr double kBarHeight = 6;      // each station's daylight
+constexpr double kRight = 12;
+constexpr double kLegendHeight = 44;
+constexpr double kFontSize = 10;
+
+double XOf(int minute)
+{
+    return kLeft + kHourWidth * minute / 60.0;
+}
+
+// The daylight of one station through the day, as stretches of the sky's kinds.
+bool DaylightAt(Sky sky, ChartInk station)
+{
+    if (station == ChartInk::DaylightA)
+        return sky == Sky::BothDaylight || sky == Sky::OnlyADaylight;
+    return sky == Sky::BothDaylight || sky == Sky::OnlyBDaylight;
+}
+
+// "Feb 15"; a date outside the calendar as its cell shows it.
+std::string ShortDate(const SunRow& row)
+{
+    static constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    if (row.month < 1 || row.month > 12)
+        return row.cells[2];
+    return std::string(kMonths[static_cast<std::size_t>(row.month - 1)]) + " " + std::to_string(row.day);
+}
+
+std::string Number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+std::string Escaped(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+const char* ColourOf(ChartInk ink)
+{
+    switch (ink) {
+    case ChartInk::Background: return "#ffffff";
+    case ChartInk::DaylightA: return "#e69f00";
+    case ChartInk::DaylightB: return "#0072b2";
+    case ChartInk::BothDark: return "#bdbdbd";
+    case ChartInk::GreyLine: return "#000000";
+    case ChartInk::Grid: return "#8c8c8c";
+    case ChartInk::Text: return "#000000";
+    }
+    return "#000000";
+}
+
+}  // namespace
+
+DayNightChart MakeDayNightChart(const std::vector<SunRow>& rows, std::optional<RunEnd> end)
+{
+    DayNightChart chart;
+    chart.fontSize = kFontSize;
+    chart.description = CommonHoursSummary(rows, end);
+    const double plotWidth = 24 * kHourWidth;
+    chart.width = kLeft + plotWidth + kRight;
+    const double plotHeight = kRowHeight * static_cast<double>(rows.size());
+    chart.height = kTop + plotHeight + kLegendHeight;
+    chart.rects.push_back({0, 0, chart.width, chart.height, ChartInk::Background});
+    if (rows.empty()) {
+        chart.texts.push_back({kLeft, kTop, chart.description, TextAnchor::Start});
+        return chart;
+    }
+
+    // Hour marks every hour, labelled every three.
+    for (int hour = 0; hour <= 24; ++hour) {
+        const double x = XOf(hour * 60);
+        chart.lines.push_back({x, kTop - (hour % 3 == 0 ? 6 : 3), x, kTop + plotHeight, ChartInk::Grid});
+        if (hour % 3 == 0) {
+            char label[8];
+            std::snprintf(label, sizeof label, "%02d", hour);
+            chart.texts.push_back({x, kTop - 9, label, TextAnchor::Middle});
+        }
+    }
+    chart.texts.push_back({kLeft - 6, kTop - 9, "UTC", TextAnchor::End});
+
+    const std::vector<DayShare> days = ShareDays(rows);
+    for (std::size_t d = 0; d < days.size(); ++d) {
+        const double top = kTop + kRowHeight * static_cast<double>(d);
+        const double middle = top + kRowHeight / 2;
+        for (const Stretch& stretch : days[d].stretches) {
+            const double x = XOf(stretch.start);
+            const double width = XOf(stretch.end) - x;
+            if (stretch.sky == Sky::BothDark)
+                chart.rects.push_back({x, top, width, kRowHeight, ChartInk::BothDark});
+            if (DaylightAt(stretch.sky, ChartInk::DaylightA))
+                chart.rects.push_back({x, middle - kBarHeight - 0.5, width, kBarHeight, ChartInk::DaylightA});
+            if (DaylightAt(stretch.sky, ChartInk::DaylightB))
+                chart.rects.push_back({x, middle + 0.5, width, kBarHeight, ChartInk::DaylightB});
+        }
+        for (const GreyLine& line : days[d].greyLines)
+            for (const int minute : {line.minuteAtA, line.minuteAtB})
+                chart.lines.push_back({XOf(minute), top + 1, XOf(minute), top + kRowHeight - 1, ChartInk::GreyLine});
+        chart.lines.push_back({kLeft, top + kRowHeight, kLeft + plotWidth, top + kRowHeight, ChartInk::Grid});
+        chart.texts.push_back({kLeft - 6, middle + kFontSize / 3, ShortDate(rows[d]), TextAnchor::End});
+    }
+
+    // The legend: a sample of each ink and its words.
+    const double legendTop = kTop + plotHeight + 12;
+    const struct {
+        ChartInk ink;
+        const char* words;
+    } legend[] = {
+        {ChartInk::DaylightA, "Station A daylight"},
+        {ChartInk::DaylightB, "Station B daylight"},
+        {ChartInk::BothDark, "Both dark"},
+        {ChartInk::GreyLine, "Grey line (within 30 min)"},
+    };
+    for (std::size_t i = 0; i < std::size(legend); ++i) {
+        const double x = kLeft + static_cast<double>(i % 2) * 220;
+        const double y = legendTop + static_cast<double>(i / 2) * 16;
+        if (legend[i].ink == ChartInk::GreyLine)
+            chart.lines.push_back({x + 7, y, x + 7, y + 10, ChartInk::GreyLine});
+        else
+            chart.rects.push_back({x, y + 2, 14, legend[i].ink == ChartInk::BothDark ? 10 : kBarHeight, legend[i].ink});
+        chart.texts.push_back({x + 20, y + 9, legend[i].words, TextAnchor::Start});
+    }
+    return chart;
+}
+
+std::string DayNightChartSvg(const DayNightChart& chart)
+{
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" aria-labelledby=\"title description\" width=\"" +
+           Number(chart.width) + "\" height=\"" + Number(chart.height) + "\" viewBox=\"0 0 " + Number(chart.width) +
+           " " + Number(chart.height) + "\">\n";
+    svg += "<title id=\"title\">Day and night at both stations</title>\n";
+    svg += "<desc id=\"description\">" + Escaped(chart.description) + "</desc>\n";
+    for (const ChartRect& r : chart.rects)
+        svg += "<rect x=\"" + Number(r.x) + "\" y=\"" + Number(r.y) + "\" width=\"" + Number(r.width) + "\" height=\"" +
+               Number(r.height) + "\" fill=\"" + ColourOf(r.ink) + "\"/>\n";
+    for (const ChartLine& l : chart.lines)
+        svg += "<line x1=\"" + Number(l.x1) + "\" y1=\"" + Number(l.y1) + "\" x2=\"" + Number(l.x2) + "\" y2=\"" +
+               Number(l.y2) + "\" stroke=\"" + ColourOf(l.ink) + "\" stroke-width=\"" +
+               (l.ink == ChartInk::GreyLine ? "2" : "0.5") + "\"/>\n";
+    for (const ChartText& t : chart.texts)
+        svg += std::string("<text x=\"") + Number(t.x) + "\" y=\"" + Number(t.y) + "\" font-family=\"sans-serif\" font-size=\"" +
+               Number(chart.fontSize) + "\" fill=\"" + ColourOf(ChartInk::Text) + "\" text-anchor=\"" +
+               (t.anchor == TextAnchor::Start ? "start" : t.anchor == TextAnchor::Middle ? "middle" : "end") + "\">" +
+               Escaped(t.text) + "</text>\n";
+    return svg + "</svg>\n";
+}
+
+}  // namespace sunrise

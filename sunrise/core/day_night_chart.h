@@ -1,0 +1,62 @@
+#pragma once
+// The picture of a run, described once as a few shapes and texts in a fixed space of units,
+// for every kit to draw with its own means and for the command line to write as SVG: one
+// row per day with the 24 hours UTC across, station A's and station B's daylight as two
+// bars, the hours both are dark shaded behind them, the grey-line coincidences marked, hour
+// marks above and a legend below. Each shape names what it stands for, not a colour: a kit
+// takes the colours of its theme (its high-contrast one too).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common_hours.h"
+
+namespace sunrise {
+
+enum class ChartInk {
+    Background,
+    DaylightA,  // station A's daylight
+    DaylightB,  // station B's daylight
+    BothDark,   // the hours neither station has the sun
+    GreyLine,   // a sunrise or sunset at one station within half an hour of one at the other
+    Grid,       // hour marks and row lines
+    Text,
+};
+
+struct ChartRect {
+    double x = 0, y = 0, width = 0, height = 0;
+    ChartInk ink = ChartInk::Background;
+};
+
+struct ChartLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ChartInk ink = ChartInk::Grid;
+};
+
+enum class TextAnchor { Start, Middle, End };
+
+// A text whose base line starts, is centred or ends at (x, y).
+struct ChartText {
+    double x = 0, y = 0;
+    std::string text;
+    TextAnchor anchor = TextAnchor::Start;
+};
+
+struct DayNightChart {
+    double width = 0, height = 0;  // the units every shape is placed in
+    double fontSize = 0;           // of every text, in the same units
+    std::vector<ChartRect> rects;  // drawn first, in order
+    std::vector<ChartLine> lines;  // then these
+    std::vector<ChartText> texts;  // then these
+    std::string description;       // the picture in words: the run's common hours
+};
+
+// The picture of `rows`; with no rows, only the words of why there are none.
+DayNightChart MakeDayNightChart(const std::vector<SunRow>& rows, std::optional<RunEnd> end);
+
+// The chart as a standalone SVG document: its title and description are the words, the
+// colours read in grey and for colour-blind eyes (Okabe and Ito's orange and blue).
+std::string DayNightChartSvg(const DayNightChart& chart);
+
+}  // namespace sunrise

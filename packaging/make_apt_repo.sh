@@ -3,7 +3,8 @@
 #   make_apt_repo.sh OUT URL SUITE DEB...
 # OUT gets pool/main/t/tirvane/ with the packages, dists/SUITE/ with one Packages index per
 # architecture (component main), Release signed as InRelease and Release.gpg, and for users
-# the public key (tirvane-archive-keyring.asc) and tirvane.sources naming URL.
+# the public key (tirvane-archive-keyring.asc) and tirvane-SUITE.sources naming URL. One
+# folder takes one suite per Debian release: run once for each, with that release's packages.
 # The signing key is the maintainer's: an OpenPGP secret key file, without a passphrase,
 # named by TIRVANE_SIGNING_KEY, read into a keyring of this run only. It must be one that apt
 # on every release accepts without a warning: Ed25519, or RSA of 3072 bits or more.
@@ -69,7 +70,7 @@ rm -f "dists/$suite/InRelease" "dists/$suite/Release.gpg"
 gpg --local-user "$fingerprint" --digest-algo SHA512 --clearsign -o "dists/$suite/InRelease" "dists/$suite/Release"
 gpg --local-user "$fingerprint" --digest-algo SHA512 --armor --detach-sign -o "dists/$suite/Release.gpg" "dists/$suite/Release"
 gpg --armor --export "$fingerprint" >tirvane-archive-keyring.asc
-cat >tirvane.sources <<EOF
+cat >"tirvane-$suite.sources" <<EOF
 Types: deb
 URIs: $url
 Suites: $suite

@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # The apt repository as a user meets it, in a clean system of one Debian release:
-#   apt_repo_check.sh RELEASE SUITE CLEAN_ROOT WORK CLI_DEB WINDOWS_DEB
-# Signed with the key TIRVANE_SIGNING_KEY names (a throw-away one in the tests): a repository of an earlier version (the same
-# packages with a lower version number) served on the loopback; in a copy of CLEAN_ROOT
-# (a system of RELEASE with nothing but apt) the key and tirvane.sources put where README
-# says, both packages installed, the windows started, the command line answering; the
-# repository then published at this version and the system upgraded with apt-get upgrade;
-# both packages purged, leaving no file of theirs; and a repository whose Release was
-# changed after signing refused by apt. Run as root; WORK is left for a look afterwards.
+#   apt_repo_check.sh RELEASE CLEAN_ROOT WORK ARCHIVES DEB...
+# DEB... are that release's packages, for this machine's architecture and others. Signed with
+# the key TIRVANE_SIGNING_KEY names (a throw-away one in the tests): a repository of an
+# earlier version (the same packages with a lower version number) served on the loopback; in
+# a copy of CLEAN_ROOT (a system of RELEASE with nothing but apt) the key and the source put
+# where README says, both packages installed, the windows started, the command line
+# answering; the repository then published at this version and the system upgraded with
+# apt-get upgrade. For each other architecture, apt's resolver installs both packages into
+# an empty system of that architecture (downloads kept in ARCHIVES for the next run), and the
+# programs run under qemu with those libraries as the root. Then both packages purged,
+# leaving no file of theirs; and a repository whose Release was changed after signing
+# refused by apt. Run as root; WORK is left for a look afterwards.
 set -euo pipefail
-[ $# -eq 6 ] || { echo "usage: apt_repo_check.sh RELEASE SUITE CLEAN_ROOT WORK CLI_DEB WINDOWS_DEB" >&2; exit 2; }
-release=$1 suite=$2 clean_root=$3 work=$4 cli_deb=$5 windows_deb=$6
+[ $# -ge 5 ] || { echo "usage: apt_repo_check.sh RELEASE CLEAN_ROOT WORK ARCHIVES DEB..." >&2; exit 2; }
+release=$1 clean_root=$2 work=$3 archives=$4
+shift 4
+debs=("$@")
+native=$(dpkg --print-architecture)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 fail() { echo "apt repository on $release: $*" >&2; exit 1; }
 
@@ -27,16 +34,22 @@ cleanup() {
 trap cleanup EXIT
 
 # The earlier version: the same packages, numbered lower.
-version=$(dpkg-deb -f "$cli_deb" Version)
+version=$(dpkg-deb -f "${debs[0]}" Version)
 earlier="${version%-*}-0~earlier"
 earlier_debs=()
-for deb in "$cli_deb" "$windows_deb"; do
+for deb in "${debs[@]}"; do
+    [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$deb is not at $version"
     unpacked=$work/earlier/$(basename "$deb" .deb)
     mkdir -p "$unpacked"
     dpkg-deb -R "$deb" "$unpacked"
     sed -i "s/^Version: .*/Version: $earlier/; s/(= $version)/(= $earlier)/g" "$unpacked/DEBIAN/control"
     earlier_debs+=("$work/earlier/$(dpkg-deb -f "$deb" Package)_${earlier}_$(dpkg-deb -f "$deb" Architecture).deb")
     dpkg-deb -b --root-owner-group "$unpacked" "${earlier_debs[-1]}" >/dev/null
+done
+others=()
+for deb in "${debs[@]}"; do
+    arch=$(dpkg-deb -f "$deb" Architecture)
+    [ "$arch" = "$native" ] || [[ " ${others[*]} " == *" $arch "* ]] || others+=("$arch")
 done
 
 # The repository folder, served on this machine as a static host would.
@@ -54,7 +67,7 @@ EOF
 server=$!
 for _ in $(seq 100); do [ -s "$port_file" ] && break; sleep 0.1; done
 url="http://127.0.0.1:$(cat "$port_file")/repo/"
-bash "$here/packaging/make_apt_repo.sh" "$repo" "$url" "$suite" "${earlier_debs[@]}"
+bash "$here/packaging/make_apt_repo.sh" "$repo" "$url" "$release" "${earlier_debs[@]}"
 
 # A clean system of the release, as the user has it.
 cp -a "$clean_root" "$root"
@@ -71,7 +84,7 @@ apt_in_root() {
 # README's steps: the key under /etc/apt/keyrings, the source in deb822, then install.
 install -d -m 0755 "$root/etc/apt/keyrings"
 install -m 0644 "$repo/tirvane-archive-keyring.asc" "$root/etc/apt/keyrings/tirvane.asc"
-install -m 0644 "$repo/tirvane.sources" "$root/etc/apt/sources.list.d/tirvane.sources"
+install -m 0644 "$repo/tirvane-$release.sources" "$root/etc/apt/sources.list.d/tirvane.sources"
 apt_in_root update
 apt_in_root "install -y --no-install-recommends tirvane-cli"
 [ "$(in_root 'dpkg-query -W -f "\${Version}" tirvane-cli')" = "$earlier" ] || fail "tirvane-cli $earlier was not installed"
@@ -85,7 +98,7 @@ done
 echo "$release: both packages installed from the repository, the command line answered, the windows started"
 
 # This version published: apt-get upgrade moves to it.
-bash "$here/packaging/make_apt_repo.sh" "$repo" "$url" "$suite" "$cli_deb" "$windows_deb"
+bash "$here/packaging/make_apt_repo.sh" "$repo" "$url" "$release" "${debs[@]}"
 apt_in_root update
 apt_in_root "upgrade -y"
 for package in tirvane tirvane-cli; do
@@ -93,6 +106,56 @@ for package in tirvane tirvane-cli; do
 done
 [ "$(in_root 'tirvane grid EM13NA JO01UB')" = "41 7744" ] || fail "the upgraded tirvane did not answer 41 7744"
 echo "$release: upgraded from $earlier to $version"
+
+# The other architectures, where a whole emulated system would be too slow: apt's resolver,
+# from an empty system of that architecture (no package known to dpkg), installs both
+# packages with all they need from the release and the repository; their files, unpacked,
+# are the root the programs then run in under qemu.
+qemu_of() {
+    case "$1" in
+    arm64) echo qemu-aarch64 ;;
+    armhf) echo qemu-arm ;;
+    *) fail "no emulator for $1" ;;
+    esac
+}
+for arch in "${others[@]}"; do
+    state=/tmp/apt-$arch
+    cache=$archives/$release-$arch
+    mkdir -p "$cache" "$root$state/lists/partial" "$root$state/archives/partial"
+    : >"$root$state/status"
+    find "$cache" -name '*.deb' -exec cp -t "$root$state/archives/" {} +
+    foreign="-o APT::Architecture=$arch -o APT::Architectures=$arch -o Dir::State::status=$state/status"
+    foreign+=" -o Dir::State::Lists=$state/lists -o Dir::Cache::archives=$state/archives"
+    foreign+=" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache="
+    apt_in_root "$foreign update"
+    apt_in_root "$foreign install -y --no-install-recommends --download-only tirvane tirvane-cli"
+    plan=$(in_root "apt-get -q $foreign install -s --no-install-recommends tirvane tirvane-cli" | sed -n 's/^Inst \([^ ]*\) (\([^ ]*\) .*/\1 \2/p')
+    grep -qx "tirvane $version" <<<"$plan" && grep -qx "tirvane-cli $version" <<<"$plan" ||
+        fail "apt would not install tirvane and tirvane-cli $version for $arch: $plan"
+    cp -n "$root$state/archives/"*.deb "$cache/"
+    system=$work/$arch-system
+    rm -rf "$system"
+    mkdir -p "$system"
+    while read -r package package_version; do
+        file=$root$state/archives/${package}_${package_version//:/%3a}
+        if [ -f "${file}_$arch.deb" ]; then file+=_$arch.deb; else file+=_all.deb; fi
+        dpkg-deb -x "$file" "$system"
+    done <<<"$plan"
+    # Debian 13's packages keep everything under /usr; the system's own links to it are made
+    # at installation, which unpacking does not do.
+    for top in bin sbin lib; do
+        [ -e "$system/$top" ] || ln -s "usr/$top" "$system/$top"
+    done
+    emulator=$(qemu_of "$arch")
+    [ "$($emulator -L "$system" "$system/usr/bin/tirvane" grid EM13NA JO01UB)" = "41 7744" ] ||
+        fail "tirvane for $arch did not answer 41 7744 with $release's libraries"
+    for program in almanor loxbear; do
+        status=0
+        QT_QPA_PLATFORM=offscreen timeout 5 "$emulator" -L "$system" "$system/usr/bin/$program" >"$work/$arch-$program.log" 2>&1 || status=$?
+        [ "$status" -eq 124 ] || { cat "$work/$arch-$program.log" >&2; fail "$program for $arch ended with status $status"; }
+    done
+    echo "$release ($arch): apt resolved both packages from an empty system ($(wc -l <<<"$plan") packages); tirvane answered and the windows started under $emulator"
+done
 
 # Purged, nothing of ours is left.
 ours=$(in_root 'dpkg-query -L tirvane tirvane-cli' | sort -u)
@@ -110,7 +173,7 @@ echo "$release: purged, no file left"
 # A repository changed after signing is refused, and nothing is installed from it.
 tampered=$work/tampered
 cp -a "$repo" "$tampered"
-sed -i "s/^Description: .*/Description: not what was signed/" "$tampered/dists/$suite/InRelease" "$tampered/dists/$suite/Release"
+sed -i "s/^Description: .*/Description: not what was signed/" "$tampered/dists/$release/InRelease" "$tampered/dists/$release/Release"
 sed -i "s|$url|${url%repo/}tampered/|" "$root/etc/apt/sources.list.d/tirvane.sources"
 status=0
 in_root "apt-get -q update" >"$work/tampered.log" 2>&1 || status=$?

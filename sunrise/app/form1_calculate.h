@@ -32,6 +32,7 @@ public:
     {
         list_.Clear();
         run_ = {};
+        run_.started = true;
     }
     void AppendRow(const sunrise::SunRow& row) override
     {

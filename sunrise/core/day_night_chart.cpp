@@ -105,7 +105,7 @@ DayNightChart MakeDayNightChart(const std::vector<SunRow>& rows, std::optional<R
             chart.texts.push_back({x, kTop - 9, label, TextAnchor::Middle});
         }
     }
-    chart.texts.push_back({kLeft - 6, kTop - 9, "UTC", TextAnchor::End});
+    chart.texts.push_back({kLeft - 12, kTop - 9, "UTC", TextAnchor::End});
 
     const std::vector<DayShare> days = ShareDays(rows);
     for (std::size_t d = 0; d < days.size(); ++d) {

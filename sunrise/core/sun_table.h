@@ -65,6 +65,7 @@ enum class RunEnd {
 
 // A run's rows with their numbers, and why it ended (none: a fault ended it, after them).
 struct SunRun {
+    bool started = false;  // false: no run yet, nothing to tell
     std::vector<SunRow> rows;
     std::optional<RunEnd> end;
 };

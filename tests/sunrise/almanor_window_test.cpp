@@ -13,7 +13,9 @@
 
 #include "../qtforms/window_test_support.h"
 #include "platform/qtforms/list_box.h"
+#include "sunrise/app/day_and_night.h"
 #include "sunrise/app/form1_description.h"
+#include "sunrise/core/common_hours.h"
 #include "sunrise/app/qtforms/tform1.h"
 #include "tests/support/stations.h"
 
@@ -194,6 +196,67 @@ private slots:
         // The window's focus stays on the list (offscreen, no window is activated again after
         // a popup, so the application's focus is not checked here).
         QCOMPARE(form->focusWidget(), form->ListBox1);
+    }
+
+    // "Day and night" from the list's key and from its context menu: the second window, its
+    // words first and with the focus, the picture of the latest table, Escape to close it.
+    void dayAndNightOpensFromTheList_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("Ctrl+D") << false;
+        QTest::newRow("context menu") << true;
+    }
+    void dayAndNightOpensFromTheList()
+    {
+        QFETCH(bool, fromMenu);
+        const auto open = [&] {
+            form->ListBox1->setFocus();
+            if (!fromMenu) {
+                QTest::keyClick(form->ListBox1, Qt::Key_D, Qt::ControlModifier);
+                return;
+            }
+            QString offered;
+            QTimer::singleShot(0, [&offered] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                QAction* second = menu->actions().value(1);
+                offered = second->text() + u' ' + second->shortcut().toString();
+                const QPoint item = menu->actionGeometry(second).center();
+                for (int step = 8; step >= 0; --step)
+                    QTest::mouseMove(menu, item + QPoint(step, 0));
+                QTest::mouseClick(menu, Qt::LeftButton, {}, item);
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), form->ListBox1->mapToGlobal(QPoint(20, 20)));
+            QApplication::sendEvent(form->ListBox1->viewport(), &event);
+            QCOMPARE(offered, QStringLiteral("Day and &night Ctrl+D"));
+        };
+        // Before any table the window says so.
+        open();
+        almanor::DayNightWindow* window = form->DayAndNightWindow();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Day and night at both stations"));
+        QCOMPARE(window->Words(), QString::fromUtf8(almanor::kNoTableYet));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+
+        // After Calculate: the defaults' common hours, read first (the focus is on them).
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        open();
+        QVERIFY(window->isVisible());
+        const auto rows = testsupport::CoreSunRows(kDefaults);
+        QCOMPARE(window->Words(), QString::fromStdString(sunrise::CommonHoursSummary(rows, sunrise::RunEnd::AllRows)));
+        QCOMPARE(window->focusWidget()->accessibleName(), QStringLiteral("Common hours"));
+
+        // It follows the next Calculate while it is open: polar night cuts the table short.
+        for (const auto& [field, text] : {std::pair{form->Edit2, "67"}, {form->Edit1, "0"}, {form->Edit4, "12"},
+                                          {form->Edit5, "1"}}) {
+            field->setText(QString::fromUtf8(text));
+        }
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        QVERIFY(window->Words().endsWith(
+            QStringLiteral("The table stops after December 6: the next day the sun neither rises nor sets at one of the stations.")));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
     }
 
     void anEmptyTableLeavesTheClipboard()

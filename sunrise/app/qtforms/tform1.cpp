@@ -2,6 +2,7 @@
 
 #include "platform/layout/build_form.h"
 #include "platform/qtforms/accessibility.h"
+#include "sunrise/app/day_and_night.h"
 #include "sunrise/app/form1_description.h"
 #include "sunrise/core/row_speech.h"
 
@@ -14,10 +15,22 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     ListBox1->OnCopied = [this](std::size_t rows) {
         qtforms::Announce(QString::fromStdString(sunrise::SpokenRowsCopied(rows)), this);
     };
+    ListBox1->AddCommand(QString::fromUtf8(almanor::kDayAndNightCommand),
+                         QKeySequence(QString::fromUtf8(almanor::kDayAndNightKey)), [this] { ShowDayAndNight(); });
+}
+
+void TForm1::ShowDayAndNight()
+{
+    if (!dayAndNight_)
+        dayAndNight_ = new almanor::DayNightWindow(this);
+    dayAndNight_->Show(almanor::DayAndNightOf(Table));
 }
 
 void TForm1::Button2Click()
 {
     if (const auto summary = almanor::Calculate(*this, fields_))
         qtforms::Announce(QString::fromStdString(*summary));
+    // An open picture follows the latest table (also one a fault cut short).
+    if (dayAndNight_ && dayAndNight_->isVisible())
+        dayAndNight_->SetChart(almanor::DayAndNightOf(Table));
 }

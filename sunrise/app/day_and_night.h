@@ -1,0 +1,26 @@
+#pragma once
+// "Day and night" of the sunrise/sunset window on any toolkit: the command in the list's
+// context menu and its key, the second window's caption, and what it shows: the picture of
+// the latest "Calculate" with its words, or why there is none yet.
+
+#include "sunrise/core/day_night_chart.h"
+#include "sunrise/core/sun_table.h"
+
+namespace almanor {
+
+inline constexpr const char* kDayAndNightCommand = "Day and &night";
+inline constexpr const char* kDayAndNightKey = "Ctrl+D";
+inline constexpr const char* kDayAndNightCaption = "Day and night at both stations";
+inline constexpr const char* kNoTableYet = "There is no table yet: press Calculate first.";
+
+inline sunrise::DayNightChart DayAndNightOf(const sunrise::SunRun& run)
+{
+    sunrise::DayNightChart chart = sunrise::MakeDayNightChart(run.rows, run.end);
+    if (!run.started) {
+        chart.description = kNoTableYet;
+        chart.texts.front().text = kNoTableYet;
+    }
+    return chart;
+}
+
+}  // namespace almanor

@@ -79,7 +79,20 @@ void ListBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    const QKeySequence pressed(event->keyCombination());
+    for (const Command& command : commands_) {
+        if (command.key == pressed) {
+            event->accept();
+            command.run();
+            return;
+        }
+    }
     QListWidget::keyPressEvent(event);
+}
+
+void ListBox::AddCommand(const QString& text, const QKeySequence& key, std::function<void()> run)
+{
+    commands_.push_back({text, key, std::move(run)});
 }
 
 void ListBox::contextMenuEvent(QContextMenuEvent* event)
@@ -87,9 +100,18 @@ void ListBox::contextMenuEvent(QContextMenuEvent* event)
     QMenu menu(this);
     QAction* copy = menu.addAction(tr("&Copy"));
     copy->setShortcut(QKeySequence::Copy);
+    std::vector<QAction*> actions;
+    for (const Command& command : commands_) {
+        actions.push_back(menu.addAction(command.text));
+        actions.back()->setShortcut(command.key);
+    }
     // Once the menu has gone, so that the listener hears it from the list again.
-    if (menu.exec(event->globalPos()) == copy)
+    QAction* chosen = menu.exec(event->globalPos());
+    if (chosen == copy)
         CopyRows();
+    for (std::size_t i = 0; i < actions.size(); ++i)
+        if (chosen == actions[i])
+            commands_[i].run();
 }
 
 void ListBox::CopyRows()

@@ -3,9 +3,11 @@
 // Entering it, a screen reader hears the current row (the first one at first). Ctrl+C (or
 // Ctrl+Insert, or Copy in its context menu) copies all its rows, one per line.
 
+#include <QKeySequence>
 #include <QListWidget>
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "platform/layout/list_line.h"
 
@@ -30,6 +32,9 @@ public:
     void CopyRows();
     std::function<void(std::size_t rows)> OnCopied;
 
+    // A command of the window's in the context menu after Copy, and its key.
+    void AddCommand(const QString& text, const QKeySequence& key, std::function<void()> run);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -37,6 +42,13 @@ protected:
 
 private:
     void AnnounceCurrentRow();
+
+    struct Command {
+        QString text;
+        QKeySequence key;
+        std::function<void()> run;
+    };
+    std::vector<Command> commands_;
 };
 
 }  // namespace qtforms

@@ -35,6 +35,27 @@ QString LastAnnouncement(QWidget& window)
     auto* announcer = window.findChild<QWidget*>(QStringLiteral("formsAnnouncer"));
     return announcer ? announcer->accessibleName() : QString();
 }
+// Opens the list's context menu and clicks its item at `index` as a hand does: onto the
+// item, then the click (a menu takes no release from a pointer that has not moved since it
+// opened: Qt 6.8 counts the moves). The item's text and key, as offered.
+QString ChooseFromContextMenu(QListWidget& list, int index)
+{
+    QString offered;
+    QTimer::singleShot(0, [&offered, index] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction* action = menu->actions().value(index);
+        offered = action->text() + u' ' + action->shortcut().toString();
+        const QPoint item = menu->actionGeometry(action).center();
+        for (int step = 8; step >= 0; --step)
+            QTest::mouseMove(menu, item + QPoint(step, 0));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, item);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), list.mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(list.viewport(), &event);
+    return offered;
+}
 }  // namespace
 
 class AlmanorWindowTest : public QObject {
@@ -174,22 +195,7 @@ private slots:
         } else if (way == 1) {
             QTest::keyClick(form->ListBox1, Qt::Key_Insert, Qt::ControlModifier);
         } else {
-            QString offered;
-            QTimer::singleShot(0, [&offered] {
-                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                QVERIFY(menu);
-                QAction* first = menu->actions().value(0);
-                offered = first->text();
-                // As a hand does: onto the item, then the click. A menu takes no release from a
-                // pointer that has not moved since it opened (Qt 6.8 counts the moves).
-                const QPoint item = menu->actionGeometry(first).center();
-                for (int step = 8; step >= 0; --step)
-                    QTest::mouseMove(menu, item + QPoint(step, 0));
-                QTest::mouseClick(menu, Qt::LeftButton, {}, item);
-            });
-            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), form->ListBox1->mapToGlobal(QPoint(20, 20)));
-            QApplication::sendEvent(form->ListBox1->viewport(), &event);
-            QCOMPARE(offered, QStringLiteral("&Copy"));
+            QCOMPARE(ChooseFromContextMenu(*form->ListBox1, 0), QStringLiteral("&Copy Ctrl+C"));
         }
         QCOMPARE(QGuiApplication::clipboard()->text(), CoreRows(kDefaults).join(u'\n') + u'\n');
         QCOMPARE(LastAnnouncement(*form), QStringLiteral("32 rows copied"));
@@ -215,20 +221,7 @@ private slots:
                 QTest::keyClick(form->ListBox1, Qt::Key_D, Qt::ControlModifier);
                 return;
             }
-            QString offered;
-            QTimer::singleShot(0, [&offered] {
-                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                QVERIFY(menu);
-                QAction* second = menu->actions().value(1);
-                offered = second->text() + u' ' + second->shortcut().toString();
-                const QPoint item = menu->actionGeometry(second).center();
-                for (int step = 8; step >= 0; --step)
-                    QTest::mouseMove(menu, item + QPoint(step, 0));
-                QTest::mouseClick(menu, Qt::LeftButton, {}, item);
-            });
-            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), form->ListBox1->mapToGlobal(QPoint(20, 20)));
-            QApplication::sendEvent(form->ListBox1->viewport(), &event);
-            QCOMPARE(offered, QStringLiteral("Day and &night Ctrl+D"));
+            QCOMPARE(ChooseFromContextMenu(*form->ListBox1, 1), QStringLiteral("Day and &night Ctrl+D"));
         };
         // Before any table the window says so.
         open();

@@ -121,8 +121,21 @@ async function session(language, viewport) {
     // WebKit lets a page at the clipboard only on a person's gesture: the tests go to the X
     // server's clipboard, which MiniBrowser's copy and paste use.
     readClipboard: () => execFileSync('xclip', ['-o', '-selection', 'clipboard'], { encoding: 'utf8' }),
+    // xclip serves the text from a process of its own once it holds the clipboard: the text
+    // is read back before anyone pastes it (on a busy machine that takes a moment).
     writeClipboard: async (text) => {
       execFileSync('xclip', ['-i', '-selection', 'clipboard'], { input: text, stdio: ['pipe', 'ignore', 'ignore'] });
+      for (let tries = 0; tries < 40; tries++) {
+        let held = null;
+        try {
+          held = execFileSync('xclip', ['-o', '-selection', 'clipboard'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+        } catch {
+          // nobody holds the clipboard yet
+        }
+        if (held === text) return;
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      throw new Error(`the clipboard did not take ${JSON.stringify(text)}`);
     },
     // The role and name WebKit's accessibility gives the element `selector` matches.
     async accessible(selector) {

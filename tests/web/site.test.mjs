@@ -232,10 +232,10 @@ for (const pages of ['plain', 'both', 'drop-html', 'add-slash']) {
       for (const program of ['almanor', 'loxbear']) {
         await page.goto(served.base);
         await page.click(`a[href="${program}.html"]`);
-        await calculates(page, program, `${when}, the start page's link`);
+        await calculates(page, program, `${when}, the start page's link`, t, served.base + program + '.html');
         for (const address of [program + '.html', program, program + '/', program + '/index.html']) {
           await page.goto(served.base + address);
-          await calculates(page, program, `${when}, ${address}`);
+          await calculates(page, program, `${when}, ${address}`, t, served.base + address);
         }
       }
     };
@@ -247,9 +247,18 @@ for (const pages of ['plain', 'both', 'drop-html', 'add-slash']) {
 }
 
 // The program's window is up on `page` and its Calculate gives the defaults' answer.
-async function calculates(page, program, what) {
+// WebKitGTK under WebDriver has once left a page of a host that serves both addresses
+// without its window (not seen in the other engines): there the address is
+// asked once more, and the runner's output says so.
+async function calculates(page, program, what, t, address) {
   const button = program === 'almanor' ? 'Button2' : 'Button1';
-  await page.waitForSelector(`[data-name=${button}]`).catch(() => assert.fail(`${what}: no window`));
+  const windowUp = () => page.waitForSelector(`[data-name=${button}]`).then(() => true, () => false);
+  if (!(await windowUp())) {
+    if (engine !== 'webkit' || !address) assert.fail(`${what}: no window`);
+    t.diagnostic(`webkit: ${what}: no window after 10 s; the address is asked again`);
+    await page.goto(address);
+    if (!(await windowUp())) assert.fail(`${what}: no window, also when asked again`);
+  }
   await control(page, button).click();
   if (program === 'almanor') assert.equal((await rows(page)).length, 32, what);
   else assert.equal(await control(page, 'Edit8').inputValue(), '7744', what);

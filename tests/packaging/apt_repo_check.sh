@@ -153,12 +153,16 @@ for arch in "${others[@]}"; do
     # crashed at start (SIGSEGV in a std::map insertion) in some runs and not in others. Not
     # yet explained, so it is told here and does not fail the check; the command line must
     # answer.
+    windows="the windows started"
     for program in almanor loxbear; do
         status=0
         QT_QPA_PLATFORM=offscreen timeout 5 "$emulator" -L "$system" "$system/usr/bin/$program" >"$work/$arch-$program.log" 2>&1 || status=$?
-        [ "$status" -eq 124 ] || echo "OPEN PROBLEM: $release ($arch): $program ended with status $status under $emulator ($(tail -n1 "$work/$arch-$program.log"))"
+        if [ "$status" -ne 124 ]; then
+            echo "OPEN PROBLEM: $release ($arch): $program ended with status $status under $emulator ($(tail -n1 "$work/$arch-$program.log"))"
+            windows="a window did not stay up (above)"
+        fi
     done
-    echo "$release ($arch): apt resolved both packages from an empty system ($(wc -l <<<"$plan") packages); tirvane answered and the windows started under $emulator"
+    echo "$release ($arch): apt resolved both packages from an empty system ($(wc -l <<<"$plan") packages); tirvane answered and $windows under $emulator"
 done
 
 # Purged, nothing of ours is left.

@@ -1,9 +1,9 @@
 #include "day_night_chart.h"
 
-#include <array>
 #include <cstdio>
 #include <iterator>
-#include <string_view>
+
+#include "row_speech.h"
 
 namespace sunrise {
 
@@ -32,14 +32,13 @@ bool DaylightAt(Sky sky, ChartInk station)
     return sky == Sky::BothDaylight || sky == Sky::OnlyBDaylight;
 }
 
-// "Feb 15"; a date outside the calendar as its cell shows it.
+// "Feb 15" from the spoken "February 15"; a date outside the calendar as its cell shows it.
 std::string ShortDate(const SunRow& row)
 {
-    static constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     if (row.month < 1 || row.month > 12)
         return row.cells[2];
-    return std::string(kMonths[static_cast<std::size_t>(row.month - 1)]) + " " + std::to_string(row.day);
+    const std::string date = SpokenDate(row.month, row.day);
+    return date.substr(0, 3) + date.substr(date.find(' '));
 }
 
 std::string Number(double value)

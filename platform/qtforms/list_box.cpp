@@ -90,9 +90,10 @@ void ListBox::keyPressEvent(QKeyEvent* event)
     QListWidget::keyPressEvent(event);
 }
 
-void ListBox::AddCommand(const QString& text, const QKeySequence& key, std::function<void()> run)
+void ListBox::AddCommand(const layout::ListCommand& command, std::function<void()> run)
 {
-    commands_.push_back({text, key, std::move(run)});
+    commands_.push_back({QString::fromStdString(command.text), QKeySequence(QString::fromStdString(command.KeyText())),
+                         std::move(run)});
 }
 
 void ListBox::contextMenuEvent(QContextMenuEvent* event)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/layout/list_command.h"
 #include "platform/layout/list_line.h"
 
 namespace qtforms {
@@ -33,7 +34,7 @@ public:
     std::function<void(std::size_t rows)> OnCopied;
 
     // A command of the window's in the context menu after Copy, and its key.
-    void AddCommand(const QString& text, const QKeySequence& key, std::function<void()> run);
+    void AddCommand(const layout::ListCommand& command, std::function<void()> run);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -212,12 +212,22 @@ void ListBox::ReportFocusedRow()
 namespace {
 
 constexpr UINT kCopyCommand = 1;
-constexpr WPARAM kCtrlC = 0x03;  // the character Ctrl+C types
+constexpr UINT kFirstOwnCommand = 2;  // the window's commands, in order
+
+bool ControlHeld()
+{
+    return GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0;
+}
 
 bool CopyKey(WPARAM key)
 {
-    const bool control = GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0;
-    return control && (key == 'C' || key == VK_INSERT);
+    return ControlHeld() && (key == 'C' || key == VK_INSERT);
+}
+
+// The character Ctrl and `letter` type (Ctrl+C: 3).
+WPARAM ControlCharacterOf(char letter)
+{
+    return static_cast<WPARAM>(letter - 'A' + 1);
 }
 
 // `text` as the clipboard's Unicode text, owned by `owner` until another program takes it.
@@ -265,11 +275,42 @@ void ListBox::ShowContextMenu(LPARAM where)
     }
     HMENU menu = CreatePopupMenu();
     AppendMenuW(menu, MF_STRING, kCopyCommand, L"&Copy\tCtrl+C");
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const layout::ListCommand& command = commands_[i].command;
+        AppendMenuW(menu, MF_STRING, kFirstOwnCommand + i, WideFromUtf8(command.text + "\t" + command.KeyText()).c_str());
+    }
     const UINT chosen = static_cast<UINT>(
         TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, Handle(), nullptr));
     DestroyMenu(menu);
     if (chosen == kCopyCommand)
         CopyRows();
+    else if (chosen >= kFirstOwnCommand && chosen - kFirstOwnCommand < commands_.size())
+        commands_[chosen - kFirstOwnCommand].run();
+}
+
+void ListBox::AddCommand(const layout::ListCommand& command, std::function<void()> run)
+{
+    commands_.push_back({command, std::move(run)});
+}
+
+bool ListBox::IsKeysCharacter(WPARAM character) const
+{
+    if (character == ControlCharacterOf('C'))
+        return true;
+    for (const Command& command : commands_)
+        if (character == ControlCharacterOf(command.command.letter))
+            return true;
+    return false;
+}
+
+const std::function<void()>* ListBox::CommandOfKey(WPARAM key) const
+{
+    if (!ControlHeld())
+        return nullptr;
+    for (const Command& command : commands_)
+        if (key == static_cast<WPARAM>(command.command.letter))
+            return &command.run;
+    return nullptr;
 }
 
 bool ListBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
@@ -279,7 +320,14 @@ bool ListBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         result = 0;
         return true;
     }
-    if (message == WM_CHAR && wParam == kCtrlC) {
+    if (message == WM_KEYDOWN) {
+        if (const std::function<void()>* run = CommandOfKey(wParam)) {
+            (*run)();
+            result = 0;
+            return true;
+        }
+    }
+    if (message == WM_CHAR && IsKeysCharacter(wParam)) {
         result = 0;  // not a row's first letter to look for
         return true;
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/layout/form_layout.h"
+#include "platform/layout/list_command.h"
 #include "platform/layout/list_line.h"
 
 namespace winforms {
@@ -120,6 +121,9 @@ public:
     void CopyRows();
     std::function<void(std::size_t rows)> OnCopied;
 
+    // A command of the window's in the context menu after Copy, and its key.
+    void AddCommand(const layout::ListCommand& command, std::function<void()> run);
+
 protected:
     const wchar_t* ClassName() const override { return L"LISTBOX"; }
     DWORD Style() const override;
@@ -130,7 +134,18 @@ private:
     void ReportFocusedRow();
     void ShowContextMenu(LPARAM where);
 
+    // The command whose key `key` is (with Ctrl held), or null.
+    const std::function<void()>* CommandOfKey(WPARAM key) const;
+    // Whether `character` is what Ctrl+C or a command's key types, which would otherwise send
+    // the list looking for a row that begins with it.
+    bool IsKeysCharacter(WPARAM character) const;
+
+    struct Command {
+        layout::ListCommand command;
+        std::function<void()> run;
+    };
     std::vector<std::wstring> spoken_;
+    std::vector<Command> commands_;
     bool drawing_ = true;
 };
 

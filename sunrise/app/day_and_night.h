@@ -3,13 +3,13 @@
 // context menu and its key, the second window's caption, and what it shows: the picture of
 // the latest "Calculate" with its words, or why there is none yet.
 
+#include "platform/layout/list_command.h"
 #include "sunrise/core/day_night_chart.h"
 #include "sunrise/core/sun_table.h"
 
 namespace almanor {
 
-inline constexpr const char* kDayAndNightCommand = "Day and &night";
-inline constexpr const char* kDayAndNightKey = "Ctrl+D";
+inline const layout::ListCommand kDayAndNight{"Day and &night", 'D'};
 inline constexpr const char* kDayAndNightCaption = "Day and night at both stations";
 inline constexpr const char* kNoTableYet = "There is no table yet: press Calculate first.";
 
@@ -22,5 +22,10 @@ inline sunrise::DayNightChart DayAndNightOf(const sunrise::SunRun& run)
     }
     return chart;
 }
+
+// The second window that shows it on a kit whose main window is the shared one (Win32, the
+// browser); each is in the kit's folder of this program.
+template <class Kit>
+class PictureWindow;
 
 }  // namespace almanor

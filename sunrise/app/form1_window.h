@@ -1,11 +1,14 @@
 #pragma once
 // The sunrise/sunset window on a toolkit whose buttons take a callback and whose windows
 // announce (Win32, the browser): built from the shared description, "Calculate" wired to the
-// shared click. Qt's window is its own class, for Qt's signals and slots.
+// shared click, and "Day and night" in the list's menu, which opens the kit's picture
+// window (its PictureWindow, declared before this header is included). Qt's window is its
+// own class, for Qt's signals and slots.
 
 #include <cstddef>
 #include <string>
 
+#include "day_and_night.h"
 #include "form1_calculate.h"
 #include "form1_controls.h"
 #include "form1_description.h"
@@ -23,16 +26,24 @@ public:
         fields_ = layout::BuildForm(*this, *this, description);
         this->Button2->OnClick = [this] { Button2Click(); };
         this->ListBox1->OnCopied = [this](std::size_t rows) { this->Announce(sunrise::SpokenRowsCopied(rows)); };
+        this->ListBox1->AddCommand(kDayAndNight, [this] { ShowDayAndNight(); });
     }
 
     void Button2Click()
     {
         if (const auto summary = Calculate(*this, fields_))
             this->Announce(*summary);
+        // An open picture follows the latest table (also one a fault cut short).
+        if (picture_.Visible())
+            picture_.SetChart(DayAndNightOf(this->Table));
     }
+
+    void ShowDayAndNight() { picture_.Show(*this, DayAndNightOf(this->Table)); }
+    PictureWindow<Kit>& DayAndNightWindow() { return picture_; }
 
 private:
     Form1FieldControls<Kit> fields_;
+    PictureWindow<Kit> picture_;
 };
 
 }  // namespace almanor

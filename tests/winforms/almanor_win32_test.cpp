@@ -12,6 +12,7 @@
 
 #include "platform/runtime/extended.h"
 #include "sunrise/app/form1_description.h"
+#include "sunrise/core/common_hours.h"
 #include "tests/support/stations.h"
 #include "win32_test_support.h"
 
@@ -19,8 +20,10 @@ namespace {
 
 using testsupport::CoreRows;
 using testsupport::kDefaultTableInput;
+using win32test::App;
 using win32test::Click;
 using win32test::ClipboardText;
+using win32test::PressKey;
 using win32test::PressWithControl;
 using win32test::SetClipboardText;
 using win32test::LinesOf;
@@ -179,6 +182,107 @@ TEST_F(AlmanorWin32, TheTableIsCopied)
     }
     // Ctrl+C looked for no row beginning with its control character: the current row stays.
     EXPECT_EQ(SendMessageW(form->ListBox1->Handle(), LB_GETCURSEL, 0, 0), LB_ERR);
+}
+
+namespace {
+
+std::wstring menuItemSeen;
+
+// Chooses "Day and night" in the next popup menu by its underlined letter, noting the item's
+// text as the menu shows it.
+void CALLBACK ChooseDayAndNightInMenu(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    if (HWND menu = FindWindowW(L"#32768", nullptr); menu && IsWindowVisible(menu)) {
+        KillTimer(nullptr, timer);
+        auto* items = reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0));
+        wchar_t text[64] = {};
+        GetMenuStringW(items, 1, text, 64, MF_BYPOSITION);
+        menuItemSeen = text;
+        PostMessageW(menu, WM_CHAR, L'n', 1);
+    }
+}
+
+// How many of the picture's pixels, drawn into a bitmap of its size, are `colour`.
+int PixelsOf(HWND picture, COLORREF colour)
+{
+    RECT area{};
+    GetClientRect(picture, &area);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, area.right, area.bottom);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    SendMessageW(picture, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+    int count = 0;
+    for (int y = 0; y < area.bottom; y += 2)
+        for (int x = 0; x < area.right; x += 2)
+            count += GetPixel(memory, x, y) == colour;
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return count;
+}
+
+}  // namespace
+
+// "Day and night" opens from the list's key and its context menu, says so before there is a
+// table, shows the common hours with the focus on them and the picture below, follows the
+// next Calculate while it is open, and Escape closes it.
+TEST_F(AlmanorWin32, DayAndNightOpensFromTheList)
+{
+    const auto ways = {
+        std::pair<const char*, void (*)()>{"Ctrl+D", [] { PressWithControl('D', 0x04); }},
+        {"context menu", [] {
+             menuItemSeen.clear();
+             SetTimer(nullptr, 0, 10, ChooseDayAndNightInMenu);
+             SendMessageW(GetFocus(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(GetFocus()), MAKELPARAM(40, 200));
+             EXPECT_EQ(menuItemSeen, L"Day and &night\tCtrl+D");
+         }},
+    };
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        App().DestroyMainForm();
+        form = &App().CreateForm<TForm1>();
+        auto& window = form->DayAndNightWindow();
+        SetFocus(form->ListBox1->Handle());
+        open();
+        ASSERT_TRUE(window.Visible());
+        EXPECT_EQ(TextOf(window.Handle()), almanor::kDayAndNightCaption);
+        EXPECT_EQ(TextOf(window.WordsField()), almanor::kNoTableYet);
+        EXPECT_EQ(GetFocus(), window.WordsField());
+        EXPECT_EQ(win32test::AccessibleText(window.WordsField(), false), L"Common hours");
+        PressKey(VK_ESCAPE);
+        EXPECT_FALSE(window.Visible());
+
+        Click(form->Button2);
+        SetFocus(form->ListBox1->Handle());
+        open();
+        ASSERT_TRUE(window.Visible());
+        const auto rows = testsupport::CoreSunRows(kDefaultTableInput);
+        std::string words = sunrise::CommonHoursSummary(rows, sunrise::RunEnd::AllRows);
+        for (std::size_t at = 0; (at = words.find('\n', at)) != std::string::npos; at += 2)
+            words.insert(at, "\r");
+        EXPECT_EQ(TextOf(window.WordsField()), words);
+        EXPECT_EQ(GetFocus(), window.WordsField());
+        // The picture shows both daylights, in their orange and blue.
+        EXPECT_GT(PixelsOf(window.Picture(), RGB(0xe6, 0x9f, 0x00)), 100);
+        EXPECT_GT(PixelsOf(window.Picture(), RGB(0x00, 0x72, 0xb2)), 100);
+
+        // While it is open it follows Calculate: polar night cuts the table short.
+        SetTextOf(form->Edit2, "67");
+        SetTextOf(form->Edit1, "0");
+        SetTextOf(form->Edit4, "12");
+        SetTextOf(form->Edit5, "1");
+        Click(form->Button2);
+        const std::string cut = TextOf(window.WordsField());
+        EXPECT_NE(cut.find("The table stops after December 6: the next day the sun neither rises nor sets at one of "
+                           "the stations."),
+                  std::string::npos)
+            << cut;
+        SetFocus(window.WordsField());
+        PressKey(VK_ESCAPE);
+        EXPECT_FALSE(window.Visible());
+    }
 }
 
 TEST_F(AlmanorWin32, AnEmptyTableLeavesTheClipboard)

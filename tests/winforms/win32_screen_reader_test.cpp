@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "sunrise/core/common_hours.h"
 #include "sunrise/core/row_speech.h"
 #include "tests/support/stations.h"
 #include "windows_path.h"
@@ -81,6 +82,7 @@ public:
         return seen;
     }
     void Clear() { events_.clear(); }
+    const std::vector<WinEvent>& Events() const { return events_; }
     // The first event of `kind` (for `child` unless it is -1), waiting for it up to `ms`.
     const WinEvent* Await(DWORD kind, LONG child = -1, int ms = 5000)
     {
@@ -143,6 +145,7 @@ public:
     {
         return Text(&IAccessible::get_accDescription, child);
     }
+    std::wstring Value(long child = CHILDID_SELF) const { return Text(&IAccessible::get_accValue, child); }
     long ChildCount() const
     {
         long count = -1;
@@ -412,6 +415,43 @@ TEST_F(ScreenReaderOnWindows, AlmanorRowsAreFollowedByTheKeys)
         EXPECT_TRUE(state & STATE_SYSTEM_SELECTED) << state;
         EXPECT_TRUE(state & STATE_SYSTEM_FOCUSED) << state;
     }
+}
+
+// "Day and night", chosen in the list's context menu, moves the focus to the common hours:
+// a listener hears the field's name and then the words of the run.
+TEST_F(ScreenReaderOnWindows, AlmanorDayAndNightIsHeardInWords)
+{
+    RunningProgram almanor(TIRVANE_ALMANOR_EXE, L"Tirvane Sunrise/Sunset");
+    ASSERT_NE(almanor.Window(), nullptr);
+    SendMessageW(almanor.Calculate(), BM_CLICK, 0, 0);
+    const HWND list = almanor.Controls(L"ListBox").front();
+    EventLog log(almanor.Process());
+    PostMessageW(list, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(40, 200));
+    HWND menu = nullptr;
+    PumpUntil([&] { return (menu = FindWindowW(L"#32768", nullptr)) != nullptr && IsWindowVisible(menu); }, 5000);
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    PostMessageW(menu, WM_CHAR, L'n', 1);
+    const bool heard = PumpUntil(
+        [&] {
+            for (const WinEvent& e : log.Events())
+                if (e.event == EVENT_OBJECT_FOCUS && Accessible(e).Name() == L"Common hours")
+                    return true;
+            return false;
+        },
+        5000);
+    ASSERT_TRUE(heard) << "no focus event for the common hours; seen: " << log.Seen();
+    const HWND words = almanor.Focus();
+    const Accessible field(words);
+    EXPECT_EQ(field.Name(), L"Common hours");
+    std::wstring expected;
+    for (wchar_t c : Wide(sunrise::CommonHoursSummary(testsupport::CoreSunRows(testsupport::kDefaultTableInput),
+                                                      sunrise::RunEnd::AllRows))) {
+        if (c == L'\n')
+            expected += L'\r';
+        expected += c;
+    }
+    EXPECT_EQ(field.Value(), expected);
+    EXPECT_EQ(expected.rfind(L"Both stations", 0), 0u) << std::string(expected.begin(), expected.end());
 }
 
 TEST_F(ScreenReaderOnWindows, LoxbearResultsSayWhichPairTheyAreFor)

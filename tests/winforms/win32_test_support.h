@@ -52,6 +52,13 @@ private:
     const char* title_;
 };
 
+inline std::string TextOf(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return winforms::Utf8FromWide(text);
+}
+
 inline std::string TextOf(const winforms::Control* control)
 {
     return winforms::Utf8FromWide(control->Text());
@@ -233,12 +240,12 @@ inline ErrorBoxSeen Click(const winforms::Button* button)
     return watcher.Run([&] { SendMessageW(button->Handle(), BM_CLICK, 0, 0); });
 }
 
-// What a screen reader asks a control for through Microsoft Active Accessibility.
-inline std::wstring AccessibleText(const winforms::Control* control, bool value)
+// What a screen reader asks a window for through Microsoft Active Accessibility.
+inline std::wstring AccessibleText(HWND window, bool value)
 {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     IAccessible* accessible = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control->Handle(), OBJID_CLIENT, __uuidof(IAccessible),
+    if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible),
                                           reinterpret_cast<void**>(&accessible))))
         return L"(no accessible object)";
     VARIANT self{};
@@ -254,12 +261,12 @@ inline std::wstring AccessibleText(const winforms::Control* control, bool value)
 
 inline std::wstring AccessibleName(const winforms::Control* control)
 {
-    return AccessibleText(control, false);
+    return AccessibleText(control->Handle(), false);
 }
 
 inline std::wstring AccessibleValue(const winforms::Control* control)
 {
-    return AccessibleText(control, true);
+    return AccessibleText(control->Handle(), true);
 }
 
 // A control's rectangle in its window's client coordinates.

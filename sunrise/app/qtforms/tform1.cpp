@@ -15,8 +15,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     ListBox1->OnCopied = [this](std::size_t rows) {
         qtforms::Announce(QString::fromStdString(sunrise::SpokenRowsCopied(rows)), this);
     };
-    ListBox1->AddCommand(QString::fromUtf8(almanor::kDayAndNightCommand),
-                         QKeySequence(QString::fromUtf8(almanor::kDayAndNightKey)), [this] { ShowDayAndNight(); });
+    ListBox1->AddCommand(almanor::kDayAndNight, [this] { ShowDayAndNight(); });
 }
 
 void TForm1::ShowDayAndNight()

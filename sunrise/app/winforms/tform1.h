@@ -1,7 +1,9 @@
 #pragma once
 // The sunrise/sunset window on Win32: seven input fields, "Calculate", two header lines and
-// the table, one row per day. Its controls, layout and click are the shared ones.
+// the table, one row per day, and the day-and-night picture in a second window. Its
+// controls, layout and click are the shared ones.
 
+#include "picture_window.h"
 #include "platform/winforms/kit.h"
 #include "sunrise/app/form1_window.h"
 

@@ -31,8 +31,8 @@ void Application::ShowErrorBox(const std::string& caption, const std::string& te
 
 }  // namespace webforms
 
-// What the page calls back: a button was pressed; a list's rows were copied; the browser's
-// language changed. Kept in the program for the page's side, which lists them as its
+// What the page calls back: a button was pressed; a list's rows were copied; a list's
+// command was chosen; the browser's language changed. Kept in the program for the page's side, which lists them as its
 // library's dependencies.
 extern "C" {
 
@@ -46,6 +46,12 @@ EMSCRIPTEN_KEEPALIVE void webforms_list_copied(int handle, int rows)
 {
     if (webforms::ListBox* list = webforms::ListBox::WithHandle(handle); list && list->OnCopied)
         list->OnCopied(static_cast<std::size_t>(rows));
+}
+
+EMSCRIPTEN_KEEPALIVE void webforms_list_command_chosen(int handle, int index)
+{
+    if (webforms::ListBox* list = webforms::ListBox::WithHandle(handle))
+        list->RunCommand(index);
 }
 
 EMSCRIPTEN_KEEPALIVE void webforms_regional_settings_changed()

@@ -79,6 +79,18 @@ ListBox* ListBox::WithHandle(int handle)
     return FindByHandle<ListBox>(handle);
 }
 
+void ListBox::AddCommand(const layout::ListCommand& command, std::function<void()> run)
+{
+    webforms_list_command(Handle(), static_cast<int>(commands_.size()), command.text.c_str(), command.letter);
+    commands_.push_back(std::move(run));
+}
+
+void ListBox::RunCommand(int index) const
+{
+    if (index >= 0 && static_cast<std::size_t>(index) < commands_.size())
+        commands_[static_cast<std::size_t>(index)]();
+}
+
 void ListBox::Clear()
 {
     webforms_list_clear(Handle());

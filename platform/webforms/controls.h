@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/layout/form_layout.h"
+#include "platform/layout/list_command.h"
 #include "platform/layout/list_line.h"
 
 namespace webforms {
@@ -52,7 +53,8 @@ public:
 };
 
 // An unsorted list of text lines, appended at the end; a screen reader hears each row by its
-// words. Ctrl+C or Ctrl+Insert copies all its rows (the browser's side does it).
+// words. Ctrl+C, Ctrl+Insert or Copy in its menu copies all its rows (the browser's side
+// does it).
 class ListBox : public Control {
 public:
     explicit ListBox(int handle);
@@ -66,8 +68,15 @@ public:
 
     // Told how many rows were copied.
     std::function<void(std::size_t rows)> OnCopied;
+    // A command of the window's in the list's menu after Copy, and its key.
+    void AddCommand(const layout::ListCommand& command, std::function<void()> run);
+    // The command the page says was chosen.
+    void RunCommand(int index) const;
     // The list whose element was copied from, if it is still there.
     static ListBox* WithHandle(int handle);
+
+private:
+    std::vector<std::function<void()>> commands_;
 };
 
 // A main window: a frame with its caption, and the client area its controls are placed in,

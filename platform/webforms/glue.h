@@ -20,14 +20,25 @@ void webforms_list_clear(int handle);
 void webforms_list_begin_update(int handle);
 void webforms_list_end_update(int handle);
 void webforms_list_append(int handle, const char* const* pieces, const int* isCell, int count, const char* spoken);
+// A command of the window's in the list's menu after Copy (its `index`-th), and its key:
+// Ctrl and `letter`.
+void webforms_list_command(int handle, int index, const char* text, int letter);
+// The picture box beside the window (over the page on a phone): its caption, the name of
+// its words, the words, and the picture as an SVG document. Shown with the focus on the
+// words; updated in place; whether it is open.
+void webforms_picture_show(const char* caption, const char* wordsName, const char* words, const char* svg);
+void webforms_picture_update(const char* words, const char* svg);
+int webforms_picture_open();
 void webforms_announce(const char* message);
 void webforms_error_box(const char* caption, const char* text);
 int webforms_decimal_symbol();
 void webforms_watch_language();
 
 // What the page calls back (bound by the page's side as its dependencies): a button was
-// pressed; a list's rows were copied; the browser's language changed.
+// pressed; a list's rows were copied; a list's command was chosen; the browser's language
+// changed.
 void webforms_click(int handle);
 void webforms_list_copied(int handle, int rows);
+void webforms_list_command_chosen(int handle, int index);
 void webforms_regional_settings_changed();
 }

@@ -3,7 +3,7 @@
 // hands clicks and language changes back. Every control, text, size and colour comes from
 // the C++ side's window description; the look is the style sheet's.
 mergeInto(LibraryManager.library, {
-  $WebForms__deps: ['webforms_list_copied'],
+  $WebForms__deps: ['webforms_list_copied', 'webforms_list_command_chosen'],
   $WebForms: {
     elements: [],
     liveRegion: null,
@@ -176,6 +176,16 @@ mergeInto(LibraryManager.library, {
         return { text: text, rows: all.length };
       };
       var told = function (rows) { _webforms_list_copied(handle, rows); };
+      // Every row to the clipboard: the asynchronous Clipboard API where the page may write;
+      // else the copy command, answered below.
+      list.wfCopy = function () {
+        var table = copied();
+        if (table.rows === 0) { told(0); return; }
+        var byCommand = function () { document.execCommand('copy'); };
+        if (navigator.clipboard && navigator.clipboard.writeText)
+          navigator.clipboard.writeText(table.text).then(function () { told(table.rows); }, byCommand);
+        else byCommand();
+      };
       list.addEventListener('copy', function (event) {
         var table = copied();
         if (table.rows > 0) {
@@ -189,15 +199,154 @@ mergeInto(LibraryManager.library, {
         var copyKey = ((event.ctrlKey || event.metaKey) && key === 'c') || (event.ctrlKey && key === 'insert');
         if (!copyKey || event.altKey || event.shiftKey) return;
         event.preventDefault();
-        var table = copied();
-        if (table.rows === 0) { told(0); return; }
-        // The asynchronous Clipboard API where the page may write; else the copy command,
-        // answered above.
-        var byCommand = function () { document.execCommand('copy'); };
-        if (navigator.clipboard && navigator.clipboard.writeText)
-          navigator.clipboard.writeText(table.text).then(function () { told(table.rows); }, byCommand);
-        else byCommand();
+        list.wfCopy();
       });
+      list.wfCommands = [{ text: '&Copy', key: 'Ctrl+C', run: list.wfCopy }];
+      // The menu by the pointer, and by the keyboard's menu key or Shift+F10, which the page
+      // answers itself (not every browser turns them into a menu event for the page).
+      var atList = function () {
+        var bounds = list.getBoundingClientRect();
+        WebForms.contextMenu(list, bounds.left + 8, bounds.top + 8);
+      };
+      list.addEventListener('contextmenu', function (event) {
+        event.preventDefault();
+        if (document.querySelector('.context-menu')) return;
+        if (event.button !== 2 || (event.clientX === 0 && event.clientY === 0)) atList();
+        else WebForms.contextMenu(list, event.clientX, event.clientY);
+      });
+      list.addEventListener('keydown', function (event) {
+        var menuKey = event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey);
+        if (!menuKey || event.ctrlKey || event.altKey || event.metaKey) return;
+        event.preventDefault();
+        atList();
+      });
+    },
+    // The list's menu at (x, y): its commands, each with its key shown and its letter
+    // underlined. Up, Down, Home and End move among them; Enter, Space, a click or the
+    // underlined letter chooses one; Escape, Tab or a click elsewhere closes the menu. The
+    // focus goes back to the list before the command runs.
+    contextMenu: function (list, x, y) {
+      var menu = document.createElement('div');
+      menu.className = 'context-menu';
+      menu.setAttribute('role', 'menu');
+      var items = list.wfCommands.map(function (command) {
+        var item = document.createElement('div');
+        item.className = 'menu-item';
+        item.setAttribute('role', 'menuitem');
+        item.tabIndex = -1;
+        var at = command.text.indexOf('&');
+        var text = document.createElement('span');
+        text.append(command.text.slice(0, at));
+        var letter = document.createElement('u');
+        letter.textContent = command.text.charAt(at + 1);
+        text.append(letter, command.text.slice(at + 2));
+        var key = document.createElement('span');
+        key.className = 'menu-key';
+        key.textContent = command.key;
+        key.setAttribute('aria-hidden', 'true');
+        item.append(text, key);
+        item.setAttribute('aria-keyshortcuts', command.key.replace('Ctrl', 'Control'));
+        item.wfLetter = letter.textContent.toLowerCase();
+        item.wfRun = command.run;
+        menu.appendChild(item);
+        return item;
+      });
+      var close = function () {
+        if (!menu.isConnected) return;
+        document.removeEventListener('pointerdown', outside, true);
+        list.focus();
+        menu.remove();
+      };
+      var choose = function (item) { close(); item.wfRun(); };
+      var outside = function (event) { if (!menu.contains(event.target)) close(); };
+      menu.addEventListener('keydown', function (event) {
+        var at = items.indexOf(document.activeElement);
+        var moves = { ArrowDown: at + 1, ArrowUp: at - 1 + items.length, Home: 0, End: items.length - 1 };
+        if (event.key in moves) items[moves[event.key] % items.length].focus();
+        else if (event.key === 'Enter' || event.key === ' ') choose(items[Math.max(at, 0)]);
+        else if (event.key === 'Escape' || event.key === 'Tab') close();
+        else {
+          var found = items.filter(function (item) { return item.wfLetter === event.key.toLowerCase(); });
+          if (found.length === 0) return;
+          choose(found[0]);
+        }
+        event.preventDefault();
+      });
+      menu.addEventListener('click', function (event) {
+        var item = event.target.closest('[role=menuitem]');
+        if (item) choose(item);
+      });
+      document.body.appendChild(menu);
+      menu.style.left = Math.max(0, Math.min(x, document.documentElement.clientWidth - menu.offsetWidth)) + 'px';
+      menu.style.top = Math.max(0, Math.min(y, document.documentElement.clientHeight - menu.offsetHeight)) + 'px';
+      document.addEventListener('pointerdown', outside, true);
+      items[0].focus();
+    },
+    // The picture box: made once, beside the window on a desktop and over the page on a
+    // phone; Escape or Close hides it and the focus goes back where it was.
+    picture: null,
+    pictureBox: function (caption, wordsName) {
+      if (WebForms.picture) return WebForms.picture;
+      var box = document.createElement('section');
+      box.className = 'picture-window';
+      box.setAttribute('role', 'dialog');
+      var title = document.createElement('h2');
+      title.className = 'caption';
+      title.id = WebForms.uniqueId('picture-caption');
+      title.textContent = caption;
+      box.setAttribute('aria-labelledby', title.id);
+      var label = document.createElement('label');
+      label.className = 'words-name';
+      label.textContent = wordsName;
+      var words = document.createElement('textarea');
+      words.className = 'words';
+      words.readOnly = true;
+      words.rows = 6;
+      words.id = WebForms.uniqueId('picture-words');
+      label.htmlFor = words.id;
+      var figure = document.createElement('div');
+      figure.className = 'figure';
+      var done = document.createElement('button');
+      done.type = 'button';
+      done.className = 'button';
+      done.textContent = 'Close';
+      box.append(title, label, words, figure, done);
+      var close = function () {
+        box.hidden = true;
+        document.body.classList.remove('with-picture');
+        var back = box.wfReturnTo;
+        if (back && back.isConnected) back.focus();
+      };
+      done.addEventListener('click', close);
+      box.addEventListener('keydown', function (event) {
+        if (event.key !== 'Escape') return;
+        event.preventDefault();
+        close();
+      });
+      var place = function () {
+        var frame = document.querySelector('.window');
+        box.classList.toggle('phone', !!frame && frame.classList.contains('phone'));
+      };
+      window.addEventListener('resize', place);
+      box.wfPlace = place;
+      box.wfWords = words;
+      box.wfFigure = figure;
+      box.hidden = true;
+      document.body.appendChild(box);
+      WebForms.picture = box;
+      return box;
+    },
+    // The words and the picture, the SVG document parsed as such (never as markup of the
+    // page) and read by its words.
+    fillPicture: function (box, words, svg) {
+      box.wfWords.value = words;
+      var parsed = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
+      var picture = document.importNode(parsed, true);
+      picture.querySelectorAll('[id]').forEach(function (element) { element.removeAttribute('id'); });
+      picture.removeAttribute('aria-labelledby');
+      picture.setAttribute('aria-label', box.querySelector('h2').textContent);
+      picture.setAttribute('aria-describedby', box.wfWords.id);
+      box.wfFigure.replaceChildren(picture);
     },
   },
 
@@ -354,6 +503,42 @@ mergeInto(LibraryManager.library, {
     var list = WebForms.element(handle);
     if (list.wfPending) list.appendChild(list.wfPending);
     list.wfPending = null;
+  },
+
+  webforms_list_command__deps: ['$WebForms'],
+  webforms_list_command: function (handle, index, text, letter) {
+    var list = WebForms.element(handle);
+    var run = function () { if (!WebForms.boxOpen) _webforms_list_command_chosen(handle, index); };
+    var key = String.fromCharCode(letter);
+    list.wfCommands.push({ text: UTF8ToString(text), key: 'Ctrl+' + key, run: run });
+    list.addEventListener('keydown', function (event) {
+      if (!event.ctrlKey || event.altKey || event.shiftKey || event.metaKey || event.key.toUpperCase() !== key) return;
+      event.preventDefault();
+      run();
+    });
+  },
+
+  webforms_picture_show__deps: ['$WebForms'],
+  webforms_picture_show: function (caption, wordsName, words, svg) {
+    var box = WebForms.pictureBox(UTF8ToString(caption), UTF8ToString(wordsName));
+    WebForms.fillPicture(box, UTF8ToString(words), UTF8ToString(svg));
+    if (box.hidden) box.wfReturnTo = document.activeElement;
+    box.wfPlace();
+    box.hidden = false;
+    document.body.classList.toggle('with-picture', !box.classList.contains('phone'));
+    box.wfWords.setSelectionRange(0, 0);
+    box.wfWords.focus();
+    box.scrollIntoView({ block: 'nearest' });
+  },
+
+  webforms_picture_update__deps: ['$WebForms'],
+  webforms_picture_update: function (words, svg) {
+    if (WebForms.picture) WebForms.fillPicture(WebForms.picture, UTF8ToString(words), UTF8ToString(svg));
+  },
+
+  webforms_picture_open__deps: ['$WebForms'],
+  webforms_picture_open: function () {
+    return WebForms.picture && !WebForms.picture.hidden ? 1 : 0;
   },
 
   webforms_list_append__deps: ['$WebForms'],

@@ -63,21 +63,44 @@ std::string Escaped(const std::string& text)
     return out;
 }
 
-const char* ColourOf(ChartInk ink)
+// The ink's colour and class: fill="#e69f00" class="ink-daylight-a".
+std::string InkAttributes(const char* property, ChartInk ink)
 {
-    switch (ink) {
-    case ChartInk::Background: return "#ffffff";
-    case ChartInk::DaylightA: return "#e69f00";
-    case ChartInk::DaylightB: return "#0072b2";
-    case ChartInk::BothDark: return "#bdbdbd";
-    case ChartInk::GreyLine: return "#000000";
-    case ChartInk::Grid: return "#8c8c8c";
-    case ChartInk::Text: return "#000000";
-    }
-    return "#000000";
+    const InkColour colour = ColourOf(ink);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return std::string(property) + "=\"" + hex + "\" class=\"ink-" + InkName(ink) + "\"";
 }
 
 }  // namespace
+
+InkColour ColourOf(ChartInk ink)
+{
+    switch (ink) {
+    case ChartInk::Background: return {0xff, 0xff, 0xff};
+    case ChartInk::DaylightA: return {0xe6, 0x9f, 0x00};
+    case ChartInk::DaylightB: return {0x00, 0x72, 0xb2};
+    case ChartInk::BothDark: return {0xbd, 0xbd, 0xbd};
+    case ChartInk::GreyLine: return {0x00, 0x00, 0x00};
+    case ChartInk::Grid: return {0x8c, 0x8c, 0x8c};
+    case ChartInk::Text: return {0x00, 0x00, 0x00};
+    }
+    return {0x00, 0x00, 0x00};
+}
+
+const char* InkName(ChartInk ink)
+{
+    switch (ink) {
+    case ChartInk::Background: return "background";
+    case ChartInk::DaylightA: return "daylight-a";
+    case ChartInk::DaylightB: return "daylight-b";
+    case ChartInk::BothDark: return "both-dark";
+    case ChartInk::GreyLine: return "grey-line";
+    case ChartInk::Grid: return "grid";
+    case ChartInk::Text: return "text";
+    }
+    return "text";
+}
 
 DayNightChart MakeDayNightChart(const std::vector<SunRow>& rows, std::optional<RunEnd> end)
 {
@@ -160,14 +183,14 @@ std::string DayNightChartSvg(const DayNightChart& chart)
     svg += "<desc id=\"description\">" + Escaped(chart.description) + "</desc>\n";
     for (const ChartRect& r : chart.rects)
         svg += "<rect x=\"" + Number(r.x) + "\" y=\"" + Number(r.y) + "\" width=\"" + Number(r.width) + "\" height=\"" +
-               Number(r.height) + "\" fill=\"" + ColourOf(r.ink) + "\"/>\n";
+               Number(r.height) + "\" " + InkAttributes("fill", r.ink) + "/>\n";
     for (const ChartLine& l : chart.lines)
         svg += "<line x1=\"" + Number(l.x1) + "\" y1=\"" + Number(l.y1) + "\" x2=\"" + Number(l.x2) + "\" y2=\"" +
-               Number(l.y2) + "\" stroke=\"" + ColourOf(l.ink) + "\" stroke-width=\"" +
+               Number(l.y2) + "\" " + InkAttributes("stroke", l.ink) + " stroke-width=\"" +
                (l.ink == ChartInk::GreyLine ? "2" : "0.5") + "\"/>\n";
     for (const ChartText& t : chart.texts)
         svg += std::string("<text x=\"") + Number(t.x) + "\" y=\"" + Number(t.y) + "\" font-family=\"sans-serif\" font-size=\"" +
-               Number(chart.fontSize) + "\" fill=\"" + ColourOf(ChartInk::Text) + "\" text-anchor=\"" +
+               Number(chart.fontSize) + "\" " + InkAttributes("fill", ChartInk::Text) + " text-anchor=\"" +
                (t.anchor == TextAnchor::Start ? "start" : t.anchor == TextAnchor::Middle ? "middle" : "end") + "\">" +
                Escaped(t.text) + "</text>\n";
     return svg + "</svg>\n";

@@ -52,11 +52,23 @@ struct DayNightChart {
     std::string description;       // the picture in words: the run's common hours
 };
 
+// The colour of an ink where the picture is drawn in colours of its own (the SVG; a kit's
+// daylights): greys, and Okabe and Ito's orange and blue, which differ in grey and for
+// colour-blind eyes.
+struct InkColour {
+    unsigned char red, green, blue;
+};
+InkColour ColourOf(ChartInk ink);
+
+// The ink's name in a style sheet's class, "daylight-a" and the like.
+const char* InkName(ChartInk ink);
+
 // The picture of `rows`; with no rows, only the words of why there are none.
 DayNightChart MakeDayNightChart(const std::vector<SunRow>& rows, std::optional<RunEnd> end);
 
-// The chart as a standalone SVG document: its title and description are the words, the
-// colours read in grey and for colour-blind eyes (Okabe and Ito's orange and blue).
+// The chart as a standalone SVG document: its title and description are the words; each
+// shape has its ink's colour and, for a style sheet that follows a high-contrast theme, its
+// ink's name as its class ("ink-daylight-a").
 std::string DayNightChartSvg(const DayNightChart& chart);
 
 }  // namespace sunrise

@@ -12,20 +12,6 @@ namespace {
 
 using namespace sunrise;
 
-const char* InkName(ChartInk ink)
-{
-    switch (ink) {
-    case ChartInk::Background: return "background";
-    case ChartInk::DaylightA: return "daylight-a";
-    case ChartInk::DaylightB: return "daylight-b";
-    case ChartInk::BothDark: return "both-dark";
-    case ChartInk::GreyLine: return "grey-line";
-    case ChartInk::Grid: return "grid";
-    case ChartInk::Text: return "text";
-    }
-    return "?";
-}
-
 // The shapes of the plot (not the hour marks, row lines or legend), one per line.
 std::string PlotShapes(const DayNightChart& chart)
 {
@@ -105,6 +91,9 @@ TEST(DayNightChartSvg, HoldsTheWordsAndEveryShapeEscaped)
     EXPECT_EQ(count("<text "), chart.texts.size());
     EXPECT_NE(svg.find("<desc id=\"description\">" + chart.description + "</desc>"), std::string::npos);
     EXPECT_EQ(svg.rfind("</svg>\n"), svg.size() - 7);
+    // Each shape names its ink for a style sheet, beside its colour.
+    EXPECT_EQ(count("fill=\"#e69f00\" class=\"ink-daylight-a\""), count("ink-daylight-a"));
+    EXPECT_GT(count("ink-daylight-a"), 32u);
 
     DayNightChart marked;
     marked.texts.push_back({0, 0, "a<b & \"c\">", TextAnchor::Start});

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe } from 'node:test';
 import {
-  accessibilityTree, accessibleOf, allowClipboard, announced, control, coreRows, devtools, engine, errorBox, finish, focusedName,
+  accessibilityTree, accessibleOf, allowClipboard, announced, control, coreRows, coreWords, devtools, engine, errorBox, finish, focusedName,
   openProgram, readClipboard, rows, tabWalk, test, textbox, typeInto, useSite, where, writeClipboard,
 } from './support.mjs';
 
@@ -34,8 +34,9 @@ test('the default fields give the core\'s table, and a listener is told what it 
 
 describe('the table is copied, every row as drawn, one per line, and a listener hears how many', () => {
   const ways = [
-    { name: 'Ctrl+C', keys: 'Control+KeyC' },
-    { name: 'Ctrl+Insert', keys: 'Control+Insert' },
+    { name: 'Ctrl+C', keys: ['Control+KeyC'] },
+    { name: 'Ctrl+Insert', keys: ['Control+Insert'] },
+    { name: 'Copy in the list\'s menu', keys: ['Shift+F10', 'c'] },
   ];
   for (const way of ways) {
     test(way.name, async () => {
@@ -45,7 +46,7 @@ describe('the table is copied, every row as drawn, one per line, and a listener 
       await calculate(page);
       await writeClipboard(page, 'earlier');
       await control(page, 'ListBox1').focus();
-      await page.keyboard.press(way.keys);
+      for (const keys of way.keys) await page.keyboard.press(keys);
       await page.waitForFunction(() => document.querySelector('[role=status]').textContent === '32 rows copied');
       assert.equal(await readClipboard(page), coreRows().join('\n') + '\n');
       assert.equal(await focusedName(page), 'ListBox1');
@@ -145,6 +146,94 @@ test('Tab walks the visible fields in the described order; Enter in a field calc
   await page.keyboard.press('Space');
   assert.equal((await rows(page)).length, 32);
   assert.equal(await control(page, 'Edit3').inputValue(), '77');
+  await finish(visit);
+});
+
+describe('"Day and night" opens from the list\'s key and its menu, beside the window, and follows Calculate', () => {
+  const ways = [
+    { name: 'Ctrl+D', open: (page) => page.keyboard.press('Control+KeyD') },
+    {
+      name: 'the menu, by the keyboard',
+      open: async (page) => {
+        await page.keyboard.press('Shift+F10');
+        await page.waitForSelector('[role=menu]');
+        assert.deepEqual(await page.locator('[role=menuitem]').allTextContents(), ['CopyCtrl+C', 'Day and nightCtrl+D']);
+        assert.equal(await page.locator('[role=menuitem] u').first().textContent(), 'C');
+        await page.keyboard.press('ArrowDown');
+        await page.keyboard.press('Enter');
+      },
+    },
+  ];
+  const box = '.picture-window:not([hidden])';
+  const words = (page) => page.locator(`${box} textarea`).inputValue();
+  for (const way of ways) {
+    test(way.name, async () => {
+      // A desktop with room for the window and the picture side by side.
+      const visit = await openProgram(site, 'almanor', { viewport: { width: 1200, height: 800 } });
+      const { page } = visit;
+      // Before any table the box says so; Escape closes it and the focus is back on the list.
+      await control(page, 'ListBox1').focus();
+      await way.open(page);
+      await page.waitForSelector(box);
+      assert.equal(await words(page), 'There is no table yet: press Calculate first.');
+      assert.equal(await page.locator(`${box} h2`).textContent(), 'Day and night at both stations');
+      assert.equal(await page.evaluate(() => document.activeElement.labels[0].textContent), 'Common hours');
+      await page.keyboard.press('Escape');
+      assert.equal(await page.locator(box).count(), 0);
+      assert.equal(await focusedName(page), 'ListBox1');
+
+      // After Calculate: the core's words, read first, and the picture beside the window,
+      // one row a day; the window's place and size are its own.
+      await calculate(page);
+      const windowBefore = await page.evaluate(() => document.querySelector('main.window').getBoundingClientRect().toJSON());
+      await control(page, 'ListBox1').focus();
+      await way.open(page);
+      await page.waitForSelector(box);
+      assert.equal(await words(page), coreWords());
+      assert.equal(await page.evaluate(() => document.activeElement.className), 'words');
+      const placed = await page.evaluate((selector) => ({
+        window: document.querySelector('main.window').getBoundingClientRect().toJSON(),
+        box: document.querySelector(selector).getBoundingClientRect().toJSON(),
+        rows: document.querySelectorAll(`${selector} svg rect.ink-both-dark`).length,
+        picture: document.querySelector(`${selector} svg`).getAttribute('aria-label'),
+      }), box);
+      assert.ok(placed.box.left >= placed.window.right, JSON.stringify(placed));
+      assert.equal(placed.window.width, windowBefore.width);
+      assert.equal(placed.window.height, windowBefore.height);
+      assert.ok(placed.rows >= 32, `${placed.rows} shaded stretches`);
+      assert.equal(placed.picture, 'Day and night at both stations');
+
+      // While it is open it follows Calculate: polar night cuts the table short.
+      for (const [name, text] of [['Edit2', '67'], ['Edit1', '0'], ['Edit4', '12'], ['Edit5', '1']])
+        await typeInto(page, name, text);
+      await calculate(page);
+      assert.match(await words(page),
+        /The table stops after December 6: the next day the sun neither rises nor sets at one of the stations\.$/);
+      await page.locator(`${box} button`).click();
+      assert.equal(await page.locator(box).count(), 0);
+      await finish(visit);
+    });
+  }
+});
+
+test('on a phone the picture is a box over the page, and Close brings the focus back to the list', async () => {
+  const visit = await openProgram(site, 'almanor', { viewport: { width: 480, height: 844 } });
+  const { page } = visit;
+  await calculate(page);
+  await control(page, 'ListBox1').focus();
+  await page.keyboard.press('Control+KeyD');
+  await page.waitForSelector('.picture-window:not([hidden])');
+  const covered = await page.evaluate(() => {
+    const box = document.querySelector('.picture-window').getBoundingClientRect();
+    return { left: box.left, top: box.top, right: box.right, bottom: box.bottom,
+      width: document.documentElement.clientWidth, height: document.documentElement.clientHeight };
+  });
+  assert.deepEqual([covered.left, covered.top, covered.right, covered.bottom],
+    [0, 0, covered.width, covered.height], JSON.stringify(covered));
+  assert.equal(await page.evaluate(() => document.activeElement.className), 'words');
+  await page.locator('.picture-window button').click();
+  assert.equal(await page.locator('.picture-window:not([hidden])').count(), 0);
+  assert.equal(await focusedName(page), 'ListBox1');
   await finish(visit);
 });
 

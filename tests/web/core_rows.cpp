@@ -1,11 +1,19 @@
 // Prints the sunrise/sunset core's table for the window's default fields, one row a line:
-// what the page must show after "Calculate", computed without the page.
+// what the page must show after "Calculate", computed without the page. With "words", the
+// common hours of that table instead.
 #include <cstdio>
+#include <cstring>
 
+#include "sunrise/core/common_hours.h"
 #include "tests/support/stations.h"
 
-int main()
+int main(int argc, char** argv)
 {
+    const auto rows = testsupport::CoreSunRows(testsupport::kDefaultTableInput);
+    if (argc > 1 && std::strcmp(argv[1], "words") == 0) {
+        std::printf("%s\n", sunrise::CommonHoursSummary(rows, sunrise::RunEnd::AllRows).c_str());
+        return 0;
+    }
     for (const auto& row : testsupport::CoreRows(testsupport::kDefaultTableInput))
         std::printf("%s\n", row.c_str());
 }

@@ -165,6 +165,11 @@ export function coreRows() {
   return output.split('\n').filter((line) => line.length > 0);
 }
 
+// The common hours of that table, in the core's words.
+export function coreWords() {
+  return execFileSync('node', ['--no-experimental-fetch', process.env.TIRVANE_CORE_ROWS, 'words'], { encoding: 'utf8' }).replace(/\n$/, '');
+}
+
 // Lets the page write and the test read the clipboard: Chromium asks for the permission,
 // Firefox is started with its testing preference, WebKit's tests use the X server's.
 export async function allowClipboard(visit, site) {

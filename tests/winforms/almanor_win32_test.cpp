@@ -265,8 +265,11 @@ TEST_F(AlmanorWin32, DayAndNightOpensFromTheList)
         EXPECT_EQ(TextOf(window.WordsField()), words);
         EXPECT_EQ(GetFocus(), window.WordsField());
         // The picture shows both daylights, in their orange and blue.
-        EXPECT_GT(PixelsOf(window.Picture(), RGB(0xe6, 0x9f, 0x00)), 100);
-        EXPECT_GT(PixelsOf(window.Picture(), RGB(0x00, 0x72, 0xb2)), 100);
+        for (const sunrise::ChartInk ink : {sunrise::ChartInk::DaylightA, sunrise::ChartInk::DaylightB}) {
+            const sunrise::InkColour colour = sunrise::ColourOf(ink);
+            EXPECT_GT(PixelsOf(window.Picture(), RGB(colour.red, colour.green, colour.blue)), 100)
+                << sunrise::InkName(ink);
+        }
 
         // While it is open it follows Calculate: polar night cuts the table short.
         SetTextOf(form->Edit2, "67");

@@ -63,14 +63,17 @@ protected:
     }
 
 private:
-    // The theme's colours (a high-contrast theme's too); the two daylights keep an orange
-    // and a blue that differ in grey and for colour-blind eyes.
+    // The theme's colours (a high-contrast theme's too); the two daylights keep the
+    // picture's own orange and blue, which differ in grey and for colour-blind eyes.
     QColor Colour(sunrise::ChartInk ink) const
     {
         switch (ink) {
         case sunrise::ChartInk::Background: return palette().color(QPalette::Base);
-        case sunrise::ChartInk::DaylightA: return QColor(0xe6, 0x9f, 0x00);
-        case sunrise::ChartInk::DaylightB: return QColor(0x00, 0x72, 0xb2);
+        case sunrise::ChartInk::DaylightA:
+        case sunrise::ChartInk::DaylightB: {
+            const sunrise::InkColour colour = sunrise::ColourOf(ink);
+            return QColor(colour.red, colour.green, colour.blue);
+        }
         case sunrise::ChartInk::BothDark: return palette().color(QPalette::Midlight);
         case sunrise::ChartInk::GreyLine: return palette().color(QPalette::Text);
         case sunrise::ChartInk::Grid: return palette().color(QPalette::Mid);
@@ -88,7 +91,7 @@ DayNightWindow::DayNightWindow(QWidget* parent) : QDialog(parent)
     words_ = new QPlainTextEdit(this);
     words_->setReadOnly(true);
     words_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    words_->setAccessibleName(tr("Common hours"));
+    words_->setAccessibleName(QString::fromUtf8(kCommonHoursName));
     words_->setMaximumHeight(fontMetrics().lineSpacing() * 7);
     view_ = new DayNightView(this);
     auto* scroll = new QScrollArea(this);

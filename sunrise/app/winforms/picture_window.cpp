@@ -52,14 +52,22 @@ bool HighContrast()
            (contrast.dwFlags & HCF_HIGHCONTRASTON);
 }
 
-// The system's colours; the two daylights keep an orange and a blue that differ in grey and
-// for colour-blind eyes, except under a high-contrast scheme, which gives its own.
+// The picture's own colour of `ink`.
+COLORREF OwnColour(sunrise::ChartInk ink)
+{
+    const sunrise::InkColour colour = sunrise::ColourOf(ink);
+    return RGB(colour.red, colour.green, colour.blue);
+}
+
+// The system's colours; the two daylights keep the picture's own orange and blue, which
+// differ in grey and for colour-blind eyes, except under a high-contrast scheme, which gives
+// its own.
 COLORREF Colour(sunrise::ChartInk ink, bool highContrast)
 {
     switch (ink) {
     case sunrise::ChartInk::Background: return GetSysColor(COLOR_WINDOW);
-    case sunrise::ChartInk::DaylightA: return highContrast ? GetSysColor(COLOR_HIGHLIGHT) : RGB(0xe6, 0x9f, 0x00);
-    case sunrise::ChartInk::DaylightB: return highContrast ? GetSysColor(COLOR_HOTLIGHT) : RGB(0x00, 0x72, 0xb2);
+    case sunrise::ChartInk::DaylightA: return highContrast ? GetSysColor(COLOR_HIGHLIGHT) : OwnColour(ink);
+    case sunrise::ChartInk::DaylightB: return highContrast ? GetSysColor(COLOR_HOTLIGHT) : OwnColour(ink);
     case sunrise::ChartInk::BothDark: return GetSysColor(COLOR_BTNFACE);
     case sunrise::ChartInk::GreyLine: return GetSysColor(COLOR_WINDOWTEXT);
     case sunrise::ChartInk::Grid: return GetSysColor(COLOR_GRAYTEXT);
@@ -103,7 +111,7 @@ void PictureWindow<winforms::Kit>::Create(HWND owner)
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc));
     // The label just before the field is its name for a screen reader.
-    label_ = CreateWindowExW(0, L"STATIC", L"Common hours", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, window_,
+    label_ = CreateWindowExW(0, L"STATIC", winforms::WideFromUtf8(kCommonHoursName).c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, window_,
                              nullptr, instance, nullptr);
     words_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY |

@@ -1,0 +1,27 @@
+#pragma once
+// The day-and-night picture in the browser: the page's picture box, beside the window (over
+// the page on a phone), with the run's common hours in words, read first, and the picture as
+// the core writes it in SVG.
+
+#include "platform/webforms/glue.h"
+#include "platform/webforms/kit.h"
+#include "sunrise/app/day_and_night.h"
+
+namespace almanor {
+
+template <>
+class PictureWindow<webforms::Kit> {
+public:
+    void Show(const webforms::Form&, const sunrise::DayNightChart& chart)
+    {
+        webforms_picture_show(kDayAndNightCaption, kCommonHoursName, chart.description.c_str(),
+                              sunrise::DayNightChartSvg(chart).c_str());
+    }
+    void SetChart(const sunrise::DayNightChart& chart)
+    {
+        webforms_picture_update(chart.description.c_str(), sunrise::DayNightChartSvg(chart).c_str());
+    }
+    bool Visible() const { return webforms_picture_open() != 0; }
+};
+
+}  // namespace almanor

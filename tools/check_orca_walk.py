@@ -8,8 +8,9 @@
 TRANSCRIPT is the output of orca_says.sh: "== step ..." lines, each followed by the
 utterances of that step as "   > text" lines. WALK names the expectations: almanor and
 loxbear (the built-in walks), keys (undo and Enter in Loxbear), copy (Almanor's table
-copied with Ctrl+C), web-almanor and web-loxbear (the pages in Chromium), firefox-almanor
-and firefox-loxbear (the same pages in Firefox). Every expected utterance must be said in
+copied with Ctrl+C, then its day and night opened with Ctrl+D and closed), web-almanor
+and web-loxbear (the pages in Chromium), firefox-almanor and firefox-loxbear (the same
+pages in Firefox). Every expected utterance must be said in
 its step, each field's value exactly once there, and no value cut short. Exit status 0 when all
 hold, 1 otherwise (with what was missing). --steps prints the keys of a walk that has its
 own, one step a line, for orca_says.sh.
@@ -20,6 +21,9 @@ import sys
 ALMANOR_VALUES = ["96.892", "33.01", "2", "15", "2002", "176.5", "-43.83"]
 ROW_1 = ("February 15: station A sunrise 13:13, sunset 00:11; station B sunrise 17:03, "
          "sunset 06:58; day 46.")
+# Opening "Day and night": its caption, the field of the common hours, and their first line.
+DAY_AND_NIGHT = "Day and night at both stations"
+COMMON_HOURS = "~Both stations dark: from 0658 to 1310 UTC on February 15 to 18"
 ROW_2 = ("February 16: station A sunrise 13:12, sunset 00:12; station B sunrise 17:04, "
          "sunset 06:56; day 47.")
 
@@ -57,6 +61,8 @@ EXPECTED = {
         ("space", ["=notification 32 rows, February 15 to March 18."]),
         ("Tab Tab Tab Tab", ["=" + ROW_1]),
         ("ctrl+c", ["=notification 32 rows copied."]),
+        ("ctrl+d", [DAY_AND_NIGHT + " dialog.", "Common hours read only text.", COMMON_HOURS]),
+        ("Escape", ["=" + ROW_1]),
     ],
     "keys": [
         ("Tab:", ["=EM13NA selected."]),
@@ -74,6 +80,8 @@ EXPECTED["web-almanor"] = [
     ("Tab Tab Tab Tab", ["Sunrise and sunset table List with 32 items", "=" + ROW_1]),
     ("Down", [ROW_2]),
     ("ctrl+c", ["=32 rows copied"]),
+    ("ctrl+d", ["~" + DAY_AND_NIGHT, "~Common hours", COMMON_HOURS]),
+    ("Escape", ["~" + ROW_2]),
     ("shift+Tab*3 (3/3)", ["=Year entry 2002 selected."]),
     ("shift+Tab", ["Calculate push button."]),
     # The box's caption and message, whatever role word the browser puts with them (Chromium
@@ -97,8 +105,9 @@ EXPECTED["firefox-loxbear"] = EXPECTED["web-loxbear"]
 # The keys of the walks that are not built into orca_says.sh.
 STEPS = {
     "keys": ["Tab", "type:jo", "ctrl+z", "KP_Enter", "shift+Tab", "Return"],
-    "copy": ["Tab*4", "space", "Tab Tab Tab Tab", "ctrl+c"],
-    "web-almanor": ["sleep:8", "Tab", "Tab*4", "space", "Tab Tab Tab Tab", "Down", "ctrl+c", "shift+Tab*3", "type:x",
+    "copy": ["Tab*4", "space", "Tab Tab Tab Tab", "ctrl+c", "ctrl+d", "Escape"],
+    "web-almanor": ["sleep:8", "Tab", "Tab*4", "space", "Tab Tab Tab Tab", "Down", "ctrl+c", "ctrl+d", "Escape",
+                    "shift+Tab*3", "type:x",
                     "shift+Tab", "Return", "Escape"],
     "web-loxbear": ["sleep:8", "Tab", "Tab*2", "shift+Tab*2", "space", "Tab*4"],
 }
@@ -129,14 +138,18 @@ def is_step(line, title):
 
 
 def check(walk, transcript):
+    """The expectations are in the walk's order: each is of the first step of its title after
+    the step of the one before (a walk may press the same key twice)."""
     problems = []
     said = steps(transcript)
+    after = 0
     for title, expected in EXPECTED[walk]:
-        matching = [utterances for t, utterances in said if is_step(t, title)]
+        matching = [i for i in range(after, len(said)) if is_step(said[i][0], title)]
         if not matching:
             problems.append(f"no step '{title}'")
             continue
-        utterances = matching[0]
+        after = matching[0] + 1
+        utterances = said[matching[0]][1]
         for want in expected:
             once = want.startswith("=")
             within = want.startswith("~")

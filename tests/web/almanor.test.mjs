@@ -216,6 +216,30 @@ describe('"Day and night" opens from the list\'s key and its menu, beside the wi
   }
 });
 
+test('under a high-contrast theme the picture takes the theme\'s colours', async (t) => {
+  if (!where(t, 'forced colours')) return;
+  const visit = await openProgram(site, 'almanor', { viewport: { width: 1200, height: 800 }, forcedColors: 'active' });
+  const { page } = visit;
+  await calculate(page);
+  await control(page, 'ListBox1').focus();
+  await page.keyboard.press('Control+KeyD');
+  await page.waitForSelector('.picture-window:not([hidden])');
+  const fills = await page.evaluate(() => Object.fromEntries(['daylight-a', 'daylight-b', 'both-dark', 'text'].map((ink) => [
+    ink, getComputedStyle(document.querySelector(`.figure .ink-${ink}`)).fill])));
+  const theme = await page.evaluate(() => {
+    const probe = document.createElement('span');
+    document.body.append(probe);
+    const colour = (name) => { probe.style.color = name; return getComputedStyle(probe).color; };
+    const answer = { Highlight: colour('Highlight'), LinkText: colour('LinkText'), GrayText: colour('GrayText'),
+      CanvasText: colour('CanvasText') };
+    probe.remove();
+    return answer;
+  });
+  assert.deepEqual(fills, { 'daylight-a': theme.Highlight, 'daylight-b': theme.LinkText, 'both-dark': theme.GrayText,
+    text: theme.CanvasText });
+  await finish(visit);
+});
+
 test('on a phone the picture is a box over the page, and Close brings the focus back to the list', async () => {
   const visit = await openProgram(site, 'almanor', { viewport: { width: 480, height: 844 } });
   const { page } = visit;

@@ -109,8 +109,11 @@ echo "$release: upgraded from $earlier to $version"
 
 # The other architectures, where a whole emulated system would be too slow: apt's resolver,
 # from an empty system of that architecture (no package known to dpkg), installs both
-# packages with all they need from the release and the repository; their files, unpacked,
-# are the root the programs then run in under qemu.
+# packages with all they need from the release and the repository; the files of what they
+# need, unpacked, are the root our packages are then installed into by dpkg (at the earlier
+# version, then upgraded to this one) and the programs run in under qemu. Told that the
+# earlier version is installed with all it needs, apt's resolver upgrades both. Our packages
+# have no maintainer scripts, so nothing of the other architecture runs outside qemu.
 qemu_of() {
     case "$1" in
     arm64) echo qemu-aarch64 ;;
@@ -136,11 +139,34 @@ for arch in "${others[@]}"; do
     system=$work/$arch-system
     rm -rf "$system"
     mkdir -p "$system"
+    installed=$root$state/status
+    : >"$installed"
     while read -r package package_version; do
         file=$root$state/archives/${package}_${package_version//:/%3a}
         if [ -f "${file}_$arch.deb" ]; then file+=_$arch.deb; else file+=_all.deb; fi
-        dpkg-deb -x "$file" "$system"
+        case "$package" in
+        tirvane | tirvane-cli) file=$work/earlier/${package}_${earlier}_$arch.deb ;;
+        *) dpkg-deb -x "$file" "$system" ;;
+        esac
+        { dpkg-deb -f "$file" | sed "/^$/d"; echo "Status: install ok installed"; echo; } >>"$installed"
     done <<<"$plan"
+    upgrade=$(in_root "apt-get -q $foreign -s upgrade" | sed -n 's/^Inst \([^ ]*\) \[\([^]]*\)\] (\([^ ]*\) .*/\1 \2 \3/p' | sort)
+    [ "$upgrade" = "$(printf 'tirvane %s %s\ntirvane-cli %s %s' "$earlier" "$version" "$earlier" "$version")" ] ||
+        fail "apt would not upgrade both packages from $earlier to $version for $arch: $upgrade"
+    dpkg_in_system() {
+        dpkg --root="$system" --force-architecture --force-depends --force-bad-path "$@" >>"$work/$arch-dpkg.log" 2>&1 ||
+            { cat "$work/$arch-dpkg.log" >&2; fail "dpkg $* failed for $arch"; }
+    }
+    mkdir -p "$system/var/lib/dpkg/info" "$system/var/lib/dpkg/updates"
+    : >"$system/var/lib/dpkg/status"
+    dpkg_in_system -i "$work/earlier/tirvane-cli_${earlier}_$arch.deb" "$work/earlier/tirvane_${earlier}_$arch.deb"
+    our_debs=()
+    for deb in "${debs[@]}"; do [ "$(dpkg-deb -f "$deb" Architecture)" != "$arch" ] || our_debs+=("$deb"); done
+    dpkg_in_system -i "${our_debs[@]}"
+    for package in tirvane tirvane-cli; do
+        [ "$(dpkg-query --root="$system" -W -f '${Version}' "$package")" = "$version" ] ||
+            fail "$package for $arch was not upgraded to $version by dpkg"
+    done
     # Debian 13's packages keep everything under /usr; the system's own links to it are made
     # at installation, which unpacking does not do.
     for top in bin sbin lib; do
@@ -162,7 +188,15 @@ for arch in "${others[@]}"; do
             windows="a window did not stay up (above)"
         fi
     done
-    echo "$release ($arch): apt resolved both packages from an empty system ($(wc -l <<<"$plan") packages); tirvane answered and $windows under $emulator"
+    echo "$release ($arch): apt resolved both packages from an empty system ($(wc -l <<<"$plan") packages) and the upgrade from $earlier; dpkg installed and upgraded them; tirvane answered and $windows under $emulator"
+    ours=$(dpkg-query --root="$system" -L tirvane tirvane-cli | sort -u)
+    dpkg_in_system --purge tirvane tirvane-cli
+    while read -r path; do
+        if [ -n "$path" ] && [ -e "$system$path" ] && ! [ -d "$system$path" ]; then fail "$arch: left behind after purge: $path"; fi
+    done <<<"$ours"
+    [ -z "$(dpkg-query --root="$system" -W -f '${db:Status-Abbrev}\n' tirvane tirvane-cli 2>/dev/null | grep -v '^un' || true)" ] ||
+        fail "dpkg still knows the packages for $arch after purge"
+    echo "$release ($arch): purged, no file left"
 done
 
 # Purged, nothing of ours is left.

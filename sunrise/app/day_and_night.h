@@ -12,6 +12,7 @@ namespace almanor {
 inline const layout::ListCommand kDayAndNight{"Day and &night", 'D'};
 inline constexpr const char* kDayAndNightCaption = "Day and night at both stations";
 inline constexpr const char* kCommonHoursName = "Common hours";  // the words' name
+inline constexpr const char* kPictureName = "Picture";            // the picture's, in a window
 inline constexpr const char* kNoTableYet = "There is no table yet: press Calculate first.";
 
 inline sunrise::DayNightChart DayAndNightOf(const sunrise::SunRun& run)

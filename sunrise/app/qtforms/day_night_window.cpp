@@ -13,7 +13,7 @@ namespace almanor {
 // The picture, scaled to the width it is given; its accessible description is the words.
 class DayNightView : public QWidget {
 public:
-    explicit DayNightView(QWidget* parent) : QWidget(parent) { setAccessibleName(tr("Picture")); }
+    explicit DayNightView(QWidget* parent) : QWidget(parent) { setAccessibleName(QString::fromUtf8(kPictureName)); }
 
     void SetChart(const sunrise::DayNightChart& chart)
     {

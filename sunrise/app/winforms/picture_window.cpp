@@ -120,7 +120,7 @@ void PictureWindow<winforms::Kit>::Create(HWND owner)
     SetWindowLongPtrW(words_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     wordsSystemProc_ =
         reinterpret_cast<WNDPROC>(SetWindowLongPtrW(words_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WordsProc)));
-    picture_ = CreateWindowExW(0, kPictureClass, L"Picture", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_, nullptr,
+    picture_ = CreateWindowExW(0, kPictureClass, winforms::WideFromUtf8(kPictureName).c_str(), WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_, nullptr,
                                instance, nullptr);
     SetWindowLongPtrW(picture_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(picture_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PictureProc));

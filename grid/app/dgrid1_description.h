@@ -51,6 +51,15 @@ inline ControlLayout LocatorEdit(int top, int tabOrder, const char* text, const 
     return edit;
 }
 
+// A field that only "Calculate" writes: the distance or the bearing.
+inline ControlLayout ResultEdit(int left, int top, int width, int height, int tabOrder, layout::FontStyle font,
+                                const char* accessibleName)
+{
+    ControlLayout edit = Edit(left, top, width, height, tabOrder, "", font, accessibleName);
+    edit.result = true;
+    return edit;
+}
+
 }  // namespace rows
 
 template <class Kit>
@@ -61,8 +70,11 @@ DGrid1Description<Kit> DescribeDGrid1()
 {
     using R = layout::Rows<DGrid1Controls<Kit>, grid::GridField>;
     using namespace rows;
+    layout::WindowLayout window{"DGrid1", "Tirvane Grid to Grid", 188, 136, 262, 194};
+    // On a phone: the two locators, Calculate, then the results.
+    window.phoneLines = {{"Edit4", "Edit7"}, {"Button1"}, {"Edit3", "Edit8"}};
     return {
-        {"DGrid1", "Tirvane Grid to Grid", 188, 136, 262, 194},
+        window,
         {
             LAYOUT_CONTROL(R, Label1, Label(112, 8, 24, 26, "1st Grid")),
             LAYOUT_CONTROL(R, Label2, Label(112, 48, 26, 26, "2nd Grid")),
@@ -75,8 +87,8 @@ DGrid1Description<Kit> DescribeDGrid1()
             LAYOUT_FIELD(R, Edit5, HiddenEdit(184, 65, 4, "Edit5")),
             LAYOUT_FIELD(R, Edit6, HiddenEdit(208, 73, 5, "Edit6")),
             LAYOUT_FIELD(R, Edit7, LocatorEdit(48, 6, "JO01UB", "2nd Grid")),
-            LAYOUT_FIELD(R, Edit3, Edit(152, 48, 41, 24, 7, "", kBold13, "Bearing from G1 to G2")),
-            LAYOUT_FIELD(R, Edit8, Edit(16, 96, 89, 32, 8, "", kBold19, "Distance in kilometers")),
+            LAYOUT_FIELD(R, Edit3, ResultEdit(152, 48, 41, 24, 7, kBold13, "Bearing from G1 to G2")),
+            LAYOUT_FIELD(R, Edit8, ResultEdit(16, 96, 89, 32, 8, kBold19, "Distance in kilometers")),
         },
     };
 }

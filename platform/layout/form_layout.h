@@ -24,6 +24,13 @@ enum class SystemColour {
     InfoBk,   // pale background of tooltips
 };
 
+// The kind of text an edit field takes, so that a phone's on-screen keyboard fits it.
+enum class InputKind {
+    Text,
+    SignedNumber,  // digits, the decimal separator and a minus sign (a coordinate)
+    Digits,        // digits only (a month, a day, a year)
+};
+
 struct FontStyle {
     int pixelHeight = 11;
     bool bold = false;
@@ -37,12 +44,16 @@ struct ControlLayout {
     std::string text;  // UTF-8
     FontStyle font{};
     bool visible = true;
-    bool upperCase = false;    // edit fields: typed letters become capitals
+    bool upperCase = false;    // edit fields: typed letters become capitals (a code, not words)
+    InputKind input = InputKind::Text;  // edit fields: what is typed in them
+    bool result = false;       // edit fields: only "Calculate" writes them; shown as a result where
+                               // the layout is the phone's
     bool wordWrap = false;     // labels: wrap within the width, height follows the text
     SystemColour colour = SystemColour::Inherit;
     int itemHeight = 0;        // list boxes: pixels per row
     std::string accessibleName{};         // what a screen reader announces
     std::string accessibleDescription{};  // and what it adds when asked for more
+    std::vector<std::string> columnHeads{};  // list boxes: a short head for each cell of a row
 };
 
 struct WindowLayout {
@@ -50,6 +61,10 @@ struct WindowLayout {
     std::string caption;
     int left, top, width, height;  // outer size, frame included
     FontStyle font{};
+    // On a phone's narrow screen the controls go in these lines, top to bottom, each line's
+    // controls side by side, by what they mean rather than in the tab order; reading and Tab
+    // follow the lines there. Controls named in no line stay where the tab order puts them.
+    std::vector<std::vector<std::string>> phoneLines{};
 };
 
 // The error raised while a window is created from a description that does not fit its

@@ -147,6 +147,20 @@ const char* ColourName(SystemColour colour)
     return "";
 }
 
+// The name the page knows an edit field's kind of input by.
+const char* InputName(layout::InputKind input)
+{
+    switch (input) {
+    case layout::InputKind::SignedNumber:
+        return "signed-number";
+    case layout::InputKind::Digits:
+        return "digits";
+    case layout::InputKind::Text:
+        break;
+    }
+    return "text";
+}
+
 std::unique_ptr<Control> CreateControl(int client, const ControlLayout& c)
 {
     std::unique_ptr<Control> control;
@@ -155,14 +169,20 @@ std::unique_ptr<Control> CreateControl(int client, const ControlLayout& c)
         control = std::make_unique<Label>(webforms_label(client, c.name.c_str(), c.text.c_str(), c.wordWrap));
         break;
     case ControlKind::Edit:
-        control = std::make_unique<Edit>(webforms_edit(client, c.name.c_str(), c.text.c_str(), c.upperCase));
+        control = std::make_unique<Edit>(
+            webforms_edit(client, c.name.c_str(), c.text.c_str(), c.upperCase, InputName(c.input), c.result));
         break;
     case ControlKind::Button:
         control = std::make_unique<Button>(webforms_button(client, c.name.c_str(), c.text.c_str()));
         break;
-    case ControlKind::ListBox:
-        control = std::make_unique<ListBox>(webforms_list_box(client, c.name.c_str(), c.itemHeight));
+    case ControlKind::ListBox: {
+        std::vector<const char*> heads;
+        for (const std::string& head : c.columnHeads)
+            heads.push_back(head.c_str());
+        control = std::make_unique<ListBox>(
+            webforms_list_box(client, c.name.c_str(), c.itemHeight, heads.data(), static_cast<int>(heads.size())));
         break;
+    }
     }
     if (!control)
         throw FormDescriptionError("control " + c.name + " is of no known kind");
@@ -192,6 +212,16 @@ std::map<std::string, Control*> Form::BuildControls(const layout::WindowLayout& 
     // Hidden controls keep their place in the order; Tab passes over them.
     for (const auto& [order, control] : byTabOrder)
         webforms_tab_stop(control->Handle());
+    for (const std::vector<std::string>& line : window.phoneLines) {
+        std::vector<int> handles;
+        for (const std::string& name : line) {
+            const auto found = byName.find(name);
+            if (found == byName.end())
+                throw FormDescriptionError("a phone line names " + name + ", which is no control of the window");
+            handles.push_back(found->second->Handle());
+        }
+        webforms_phone_line(client, handles.data(), static_cast<int>(handles.size()));
+    }
     return byName;
 }
 

@@ -7,12 +7,16 @@ int webforms_window(const char* name, const char* caption, int width, int height
 // One function per kind of control, each giving back the new element's handle; then its place,
 // font, system colour (by name: "btnface", "infobk", or "" for the window's) and visibility.
 int webforms_label(int window, const char* name, const char* text, bool wordWrap);
-int webforms_edit(int window, const char* name, const char* text, bool upperCase);
+// An edit field's `input` names what is typed in it ("text", "signed-number", "digits"); a
+// `result` field is one only "Calculate" writes.
+int webforms_edit(int window, const char* name, const char* text, bool upperCase, const char* input, bool result);
 int webforms_button(int window, const char* name, const char* text);
-int webforms_list_box(int window, const char* name, int itemHeight);
+int webforms_list_box(int window, const char* name, int itemHeight, const char* const* columnHeads, int headCount);
 void webforms_place(int handle, int left, int top, int width, int height, int fontPixels, int fontBold,
                     const char* colour, bool visible);
 void webforms_tab_stop(int handle);
+// One line of the window's layout on a phone's screen: its controls, side by side.
+void webforms_phone_line(int window, const int* handles, int count);
 void webforms_accessible(int handle, const char* name, const char* description);
 char* webforms_text(int handle);  // allocated with malloc: the caller frees it
 void webforms_set_text(int handle, const char* text);

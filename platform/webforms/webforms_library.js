@@ -59,6 +59,67 @@ mergeInto(LibraryManager.library, {
       frame.classList.toggle('phone', phone);
       var scale = phone ? 1 : Math.min(1, (document.documentElement.clientWidth - margin) / width);
       frame.style.zoom = String(Math.max(scale, 0.25));
+      WebForms.arrange(frame.querySelector('.client'), phone);
+    },
+    // On a phone the controls go into the window's phone lines, each control under its name
+    // and the line's controls side by side, so that reading and Tab follow what is seen; on a
+    // desktop they go back to their tab order. A result field is shown as a result on a
+    // phone. The focus stays where it was.
+    arrange: function (client, phone) {
+      if (!client || !client.wfLines || !!client.wfPhone === phone) return;
+      var focused = document.activeElement;
+      if (phone) {
+        client.wfDesktopOrder = Array.from(client.children);
+        var lines = client.wfLines.map(function (controls) {
+          var line = document.createElement('div');
+          line.className = 'phone-line';
+          controls.forEach(function (element) {
+            var cell = document.createElement('div');
+            cell.className = 'phone-cell';
+            if (element.wfCaption) cell.appendChild(element.wfCaption);
+            cell.appendChild(element);
+            line.appendChild(cell);
+          });
+          return line;
+        });
+        client.prepend.apply(client, lines);
+      } else {
+        client.wfDesktopOrder.forEach(function (element) { client.appendChild(element); });
+        client.querySelectorAll('.phone-line').forEach(function (line) { line.remove(); });
+      }
+      client.querySelectorAll('.edit').forEach(function (edit) {
+        if (!edit.wfResult) return;
+        edit.readOnly = phone;
+        edit.classList.toggle('result', phone);
+      });
+      client.wfPhone = phone;
+      if (focused && focused !== document.activeElement && client.contains(focused)) focused.focus({ preventScroll: true });
+    },
+    // On a phone, after a button's click, the lines below the button's own (the results, the
+    // table's first rows) scrolled into view as far as they fit, never past their top; the
+    // focus stays on the button.
+    showWhatFollows: function (button) {
+      var line = button.closest('.phone-line');
+      if (!line) return;
+      var below = [];
+      for (var next = line.nextElementSibling; next && next.classList.contains('phone-line'); next = next.nextElementSibling)
+        below.push(next);
+      if (below.length === 0) return;
+      var margin = 8;
+      var top = below[0].getBoundingClientRect().top;
+      var bottom = below[below.length - 1].getBoundingClientRect().bottom;
+      var by = Math.min(bottom + margin - document.documentElement.clientHeight, top - margin);
+      if (by > 0) window.scrollBy(0, by);
+    },
+    // The on-screen keyboard for what a field takes. iOS and iPadOS have no keyboard of digits
+    // with a minus key (their decimal pad has none): a signed number gets the text keyboard
+    // there, whose numbers page has digits, the separator and the minus sign.
+    inputMode: function (input) {
+      if (input === 'digits') return 'numeric';
+      if (input !== 'signed-number') return '';
+      var agent = navigator.userAgent;
+      var apple = /iPhone|iPad|iPod/.test(agent) || (/Macintosh/.test(agent) && navigator.maxTouchPoints > 1);
+      return apple ? 'text' : 'decimal';
     },
     // A field's or list's name, shown above it on a phone (a screen reader has it already).
     phoneCaption: function (element, name, description) {
@@ -143,16 +204,20 @@ mergeInto(LibraryManager.library, {
         if (previous >= 0) all[previous].setAttribute('aria-selected', 'false');
         all[index].setAttribute('aria-selected', 'true');
         list.setAttribute('aria-activedescendant', all[index].id);
+        // The row kept in view, below the column heads where they show.
         var row = all[index];
-        if (row.offsetTop < list.scrollTop) list.scrollTop = row.offsetTop;
-        else if (row.offsetTop + row.offsetHeight > list.scrollTop + list.clientHeight)
-          list.scrollTop = row.offsetTop + row.offsetHeight - list.clientHeight;
+        var rowTop = row.getBoundingClientRect().top - list.getBoundingClientRect().top - list.clientTop + list.scrollTop;
+        var heads = list.wfHeads ? list.wfHeads.offsetHeight : 0;
+        if (rowTop - heads < list.scrollTop) list.scrollTop = rowTop - heads;
+        else if (rowTop + row.offsetHeight > list.scrollTop + list.clientHeight)
+          list.scrollTop = rowTop + row.offsetHeight - list.clientHeight;
       };
       list.addEventListener('focus', function () {
         if (current() < 0) list.wfSelect(0);
       });
       list.addEventListener('keydown', function (event) {
-        var page = Math.max(1, Math.floor(list.clientHeight / rowHeight) - 1);
+        var first = rows()[0];
+        var page = Math.max(1, Math.floor(list.clientHeight / (first ? first.offsetHeight : rowHeight)) - 1);
         var moves = { ArrowDown: 1, ArrowUp: -1, PageDown: page, PageUp: -page };
         var at = current();
         if (event.key in moves) list.wfSelect(at + moves[event.key]);
@@ -396,13 +461,17 @@ mergeInto(LibraryManager.library, {
   },
 
   webforms_edit__deps: ['$WebForms'],
-  webforms_edit: function (window, name, text, upperCase) {
+  webforms_edit: function (window, name, text, upperCase, input, result) {
     var element = document.createElement('input');
     element.type = 'text';
     element.className = 'edit';
     element.value = UTF8ToString(text);
     element.spellcheck = false;
     element.autocomplete = 'off';
+    element.setAttribute('autocorrect', 'off');
+    var inputMode = WebForms.inputMode(UTF8ToString(input));
+    if (inputMode) element.inputMode = inputMode;
+    element.wfResult = result;
     if (upperCase) {
       element.setAttribute('autocapitalize', 'characters');
       WebForms.capitaliseTyping(element);
@@ -417,16 +486,34 @@ mergeInto(LibraryManager.library, {
     element.className = 'button';
     element.textContent = UTF8ToString(text);
     var handle = WebForms.addControl(window, name, element);
-    element.addEventListener('click', function () { if (!WebForms.boxOpen) _webforms_click(handle); });
+    element.addEventListener('click', function () {
+      if (WebForms.boxOpen) return;
+      _webforms_click(handle);
+      if (!WebForms.boxOpen) WebForms.showWhatFollows(element);
+    });
     return handle;
   },
 
   webforms_list_box__deps: ['$WebForms'],
-  webforms_list_box: function (window, name, itemHeight) {
+  webforms_list_box: function (window, name, itemHeight, columnHeads, headCount) {
     var element = document.createElement('div');
     element.className = 'listbox';
     element.setAttribute('role', 'listbox');
     element.style.setProperty('--row-height', itemHeight + 'px');
+    // The column heads, shown where the rows are laid out in columns (a phone), staying in
+    // view while the rows scroll; a screen reader has each row's words instead.
+    if (headCount > 0) {
+      var heads = document.createElement('div');
+      heads.className = 'heads';
+      heads.setAttribute('aria-hidden', 'true');
+      for (var i = 0; i < headCount; i++) {
+        var head = document.createElement('span');
+        head.textContent = UTF8ToString(HEAPU32[(columnHeads >> 2) + i]);
+        heads.appendChild(head);
+      }
+      element.appendChild(heads);
+      element.wfHeads = heads;
+    }
     WebForms.listKeys(element, itemHeight);
     var handle = WebForms.addControl(window, name, element);
     WebForms.copyKeys(element, handle);
@@ -446,6 +533,17 @@ mergeInto(LibraryManager.library, {
     if (!element.wfHeightOfText) element.style.height = height + 'px';
     WebForms.fontOf(element, fontPixels, fontBold);
     element.hidden = !visible;
+  },
+
+  webforms_phone_line__deps: ['$WebForms'],
+  webforms_phone_line: function (window, handles, count) {
+    var client = WebForms.element(window);
+    WebForms.arrange(client, false);
+    client.wfLines = client.wfLines || [];
+    var line = [];
+    for (var i = 0; i < count; i++) line.push(WebForms.element(HEAP32[(handles >> 2) + i]));
+    client.wfLines.push(line);
+    WebForms.arrange(client, client.closest('.window').classList.contains('phone'));
   },
 
   webforms_tab_stop__deps: ['$WebForms'],
@@ -488,7 +586,7 @@ mergeInto(LibraryManager.library, {
   webforms_list_clear: function (handle) {
     var list = WebForms.element(handle);
     list.wfPending = null;
-    list.replaceChildren();
+    list.replaceChildren.apply(list, list.wfHeads ? [list.wfHeads] : []);
     list.removeAttribute('aria-activedescendant');
   },
 

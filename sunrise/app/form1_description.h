@@ -40,6 +40,15 @@ inline ControlLayout CoordinateEdit(int left, int top, int tabOrder, const char*
 {
     ControlLayout edit = Edit(left, top, 57, tabOrder, text, accessibleName);
     edit.accessibleDescription = convention;
+    edit.input = layout::InputKind::SignedNumber;
+    return edit;
+}
+
+// A field of the first day's date: a whole number.
+inline ControlLayout DateEdit(int top, int tabOrder, const char* text, const char* accessibleName)
+{
+    ControlLayout edit = Edit(232, top, 41, tabOrder, text, accessibleName);
+    edit.input = layout::InputKind::Digits;
     return edit;
 }
 
@@ -76,9 +85,15 @@ Form1Description<Kit> DescribeForm1()
     list.accessibleDescription =
         "One row per day: station A sunrise, station A sunset, date as month/day, station B sunrise, "
         "station B sunset, all in UTC as hours and minutes, then the day of the year";
+    list.columnHeads = {"A rise", "A set", "Date", "B rise", "B set", "Day"};
+
+    layout::WindowLayout window{"Form1", "Tirvane Sunrise/Sunset", 99, 144, 492, 472};
+    // On a phone: each station's latitude and longitude side by side, the first day on one
+    // line, then Calculate and the table.
+    window.phoneLines = {{"Edit2", "Edit1"}, {"Edit11", "Edit10"}, {"Edit4", "Edit5", "Edit9"}, {"Button2"}, {"ListBox1"}};
 
     return {
-        {"Form1", "Tirvane Sunrise/Sunset", 99, 144, 492, 472},
+        window,
         {
             LAYOUT_CONTROL(R, Label1, Label(24, 0, 43, 13, "Station A")),
             LAYOUT_CONTROL(R, Label2, Label(152, 0, 43, 13, "Station B")),
@@ -96,11 +111,11 @@ Form1Description<Kit> DescribeForm1()
             LAYOUT_FIELD(R, Edit1, CoordinateEdit(16, 48, 0, "96.892", "Station A longitude", kWestPositive)),
             LAYOUT_FIELD(R, Edit2, CoordinateEdit(16, 16, 1, "33.01", "Station A latitude", kNorthPositive)),
             LAYOUT_FIELD(R, Edit3, Edit(0, 72, 57, 2, "1", "Day number of the last row", false)),
-            LAYOUT_FIELD(R, Edit4, Edit(232, 8, 41, 3, "2", "Month")),
-            LAYOUT_FIELD(R, Edit5, Edit(232, 32, 41, 4, "15", "Day")),
+            LAYOUT_FIELD(R, Edit4, DateEdit(8, 3, "2", "Month")),
+            LAYOUT_FIELD(R, Edit5, DateEdit(32, 4, "15", "Day")),
             LAYOUT_CONTROL(R, Button1, button1),
             LAYOUT_CONTROL(R, Button2, ControlLayout{{}, ControlKind::Button, 320, 8, 57, 41, 6, "Calculate"}),
-            LAYOUT_FIELD(R, Edit9, Edit(232, 56, 41, 7, "2002", "Year")),
+            LAYOUT_FIELD(R, Edit9, DateEdit(56, 7, "2002", "Year")),
             LAYOUT_FIELD(R, Edit10, CoordinateEdit(144, 48, 8, "176.5", "Station B longitude", kWestPositive)),
             LAYOUT_FIELD(R, Edit11, CoordinateEdit(144, 16, 9, "-43.83", "Station B latitude", kNorthPositive)),
             LAYOUT_CONTROL(R, ListBox1, list),

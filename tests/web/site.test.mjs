@@ -265,6 +265,37 @@ async function calculates(page, program, what, t, address) {
 }
 
 
+// Each window's lines on a phone, top to bottom, and what each visible field brings up on a
+// phone's keyboard: [inputmode, autocapitalize, read only].
+const phoneLayout = {
+  almanor: {
+    lines: [['Edit2', 'Edit1'], ['Edit11', 'Edit10'], ['Edit4', 'Edit5', 'Edit9'], ['Button2'], ['ListBox1']],
+    keyboards: {
+      Edit2: ['decimal', '', false], Edit1: ['decimal', '', false], Edit11: ['decimal', '', false],
+      Edit10: ['decimal', '', false], Edit4: ['numeric', '', false], Edit5: ['numeric', '', false],
+      Edit9: ['numeric', '', false],
+    },
+  },
+  loxbear: {
+    lines: [['Edit4', 'Edit7'], ['Button1'], ['Edit3', 'Edit8']],
+    keyboards: {
+      Edit4: ['', 'characters', false], Edit7: ['', 'characters', false],
+      Edit3: ['', '', true], Edit8: ['', '', true],
+    },
+  },
+};
+
+// Where each visible control of the window stands, in reading order (the page's order), and
+// how each field asks for its keyboard.
+async function controlsAsSeen(page) {
+  return page.locator('.client :is(.edit, .button, .listbox):not([hidden])').evaluateAll((all) => all.map((e) => {
+    const box = e.getBoundingClientRect();
+    return { name: e.dataset.name, left: box.left, right: box.right, top: box.top, bottom: box.bottom,
+      keyboard: e.tagName === 'INPUT' ? [e.inputMode, e.getAttribute('autocapitalize') || '', e.readOnly] : null,
+      quiet: e.tagName !== 'INPUT' || (e.spellcheck === false && e.getAttribute('autocorrect') === 'off') };
+  }));
+}
+
 describe('on a phone each window is laid out for the phone, from the same description', () => {
   // Two phones' widths, and the widest screen laid out for a phone.
   for (const width of [360, 390, 480]) {
@@ -281,7 +312,7 @@ describe('on a phone each window is laid out for the phone, from the same descri
         }
         // Every control a finger or an eye meets: field text of 16 CSS pixels at least (iOS
         // zooms into smaller), targets of 24 at least (WCAG 2.2), nothing to scroll sideways.
-        const controls = await page.locator('.client > :is(.edit, .button, .listbox):not([hidden])').evaluateAll((all) =>
+        const controls = await page.locator('.client :is(.edit, .button, .listbox):not([hidden])').evaluateAll((all) =>
           all.map((element) => {
             const box = element.getBoundingClientRect();
             const zoom = Number(getComputedStyle(element.closest('.window')).zoom || 1);
@@ -297,9 +328,24 @@ describe('on a phone each window is laid out for the phone, from the same descri
         }
         assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth));
         // Each visible field has its name above it, the one a screen reader says.
-        const named = await page.locator('.client > .edit:not([hidden])').evaluateAll((all) =>
+        const named = await page.locator('.client .edit:not([hidden])').evaluateAll((all) =>
           all.map((edit) => [edit.getAttribute('aria-label'), edit.previousElementSibling?.textContent]));
         for (const [name, shown] of named) assert.equal(shown, name);
+        // Placed by meaning: line by line, each line's controls side by side from the left,
+        // read and tabbed in that order; each field with the keyboard that fits it.
+        const seen = await controlsAsSeen(page);
+        const { lines, keyboards } = phoneLayout[program];
+        assert.deepEqual(seen.map((c) => c.name), lines.flat());
+        const at = Object.fromEntries(seen.map((c) => [c.name, c]));
+        lines.forEach((line, index) => {
+          for (let i = 1; i < line.length; i++) {
+            assert.ok(Math.abs(at[line[i]].bottom - at[line[0]].bottom) < 1, `${line} share a line`);
+            assert.ok(at[line[i]].left >= at[line[i - 1]].right, `${line[i]} right of ${line[i - 1]}`);
+          }
+          if (index > 0) assert.ok(at[line[0]].top >= at[lines[index - 1][0]].bottom, `${line} below the line before`);
+        });
+        assert.deepEqual(Object.fromEntries(seen.filter((c) => c.keyboard).map((c) => [c.name, c.keyboard])), keyboards);
+        assert.ok(seen.every((c) => c.quiet), 'no field is spell-checked or corrected');
         await control(page, button).tap();
         if (program === 'almanor') {
           assert.equal((await rows(page)).length, 32);
@@ -320,6 +366,87 @@ describe('on a phone each window is laid out for the phone, from the same descri
       });
     }
   }
+  // One calculation as a user on a phone makes it: both stations (or both locators) changed
+  // from the top down, then Calculate; the page never has to be scrolled back up, and the
+  // result comes into view with the focus left on Calculate.
+  for (const [program, fields, button, result] of [
+    ['almanor', [['Edit2', '51.5'], ['Edit1', '0.12'], ['Edit11', '-33.9'], ['Edit10', '-151.2']], 'Button2',
+      '[data-name=ListBox1] .row'],
+    ['loxbear', [['Edit4', 'IO91WM'], ['Edit7', 'QF56OD']], 'Button1', '[data-name=Edit8]'],
+  ]) {
+    test(`${program} on a 390x844 phone: one calculation without scrolling back up`, async (t) => {
+      const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+      const visit = await openProgram(site, program, phone);
+      const { page } = visit;
+      const opened = await page.evaluate(() => innerWidth);
+      if (opened !== 390) {
+        t.skip(`${engine} opens no window narrower than ${opened} CSS pixels`);
+        await visit.context.close();
+        return;
+      }
+      const positions = [await page.evaluate(() => scrollY)];
+      for (const [name, text] of fields) {
+        await control(page, name).tap();
+        await control(page, name).fill(text);
+        positions.push(await page.evaluate(() => scrollY));
+      }
+      await control(page, button).tap();
+      positions.push(await page.evaluate(() => scrollY));
+      const up = positions.slice(1).reduce((sum, y, i) => sum + Math.max(0, positions[i] - y), 0);
+      const total = positions.slice(1).reduce((sum, y, i) => sum + Math.abs(y - positions[i]), 0);
+      t.diagnostic(`${program}: scrolled ${total} CSS pixels in all (${positions.join(', ')}), ${up} of them back up`);
+      assert.equal(up, 0, `scrolled back up: ${positions}`);
+      assert.equal(await page.evaluate(() => document.activeElement.dataset.name), button);
+      const shown = await page.locator(result).first().evaluate((e) => {
+        const box = e.getBoundingClientRect();
+        return box.top >= 0 && box.bottom <= document.documentElement.clientHeight && (e.value ?? e.textContent) !== '';
+      });
+      assert.ok(shown, 'the first row or the result is in view after Calculate');
+      if (program === 'almanor') {
+        // The column heads stay in view while the table scrolls.
+        const heads = await page.locator('[data-name=ListBox1]').evaluate((list) => {
+          list.scrollTop = list.scrollHeight;
+          const top = list.getBoundingClientRect().top + list.clientTop;
+          const box = list.querySelector('.heads').getBoundingClientRect();
+          return { text: list.querySelector('.heads').textContent, atTop: Math.abs(box.top - top) < 1, scrolled: list.scrollTop > 0 };
+        });
+        assert.deepEqual(heads, { text: 'A riseA setDateB riseB setDay', atTop: true, scrolled: true });
+      } else {
+        assert.equal(await control(page, 'Edit8').inputValue(), '16953');  // as tirvane grid IO91WM QF56OD answers
+      }
+      await finish(visit);
+    });
+  }
+
+  test('a phone turned into a desktop\'s width and back keeps the described geometry, the tab order and the focus', async (t) => {
+    if (engine !== 'chromium') return t.skip(`${engine}'s driver here does not resize an open page`);
+    const visit = await openProgram(site, 'almanor', { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+    const { page } = visit;
+    const order = () => page.locator('.client [tabindex]:not([hidden])').evaluateAll((all) => all.map((e) => e.dataset.name));
+    await control(page, 'Edit11').focus();
+    await page.setViewportSize({ width: 1024, height: 768 });
+    await page.waitForFunction(() => !document.querySelector('.window.phone'));
+    assert.deepEqual(await order(), ['Edit1', 'Edit2', 'Edit4', 'Edit5', 'Button2', 'Edit9', 'Edit10', 'Edit11', 'ListBox1']);
+    assert.deepEqual(await control(page, 'Edit1').evaluate((e) => [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight]), [16, 48, 57, 21]);
+    assert.equal(await page.locator('.phone-line').count(), 0);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Edit11');
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.waitForFunction(() => document.querySelector('.window.phone'));
+    assert.deepEqual(await order(), phoneLayout.almanor.lines.flat());
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Edit11');
+    await finish(visit);
+  });
+
+  test('on an iPhone a coordinate brings up the keyboard whose numbers have a minus sign', async (t) => {
+    if (engine !== 'chromium') return t.skip(`${engine}'s driver here does not give a page another user agent`);
+    const iPhone = 'Mozilla/5.0 (iPhone; CPU iPhone OS 18_0 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/18.0 Mobile/15E148 Safari/604.1';
+    const visit = await openProgram(site, 'almanor', { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, userAgent: iPhone });
+    const keyboards = (await controlsAsSeen(visit.page)).filter((c) => c.keyboard).map((c) => [c.name, c.keyboard[0]]);
+    assert.deepEqual(Object.fromEntries(keyboards),
+      { Edit2: 'text', Edit1: 'text', Edit11: 'text', Edit10: 'text', Edit4: 'numeric', Edit5: 'numeric', Edit9: 'numeric' });
+    await finish(visit);
+  });
+
   test('at a desktop\'s width the described geometry is kept exactly', async () => {
     const visit = await openProgram(site, 'almanor', { viewport: { width: 1024, height: 768 } });
     const { page } = visit;

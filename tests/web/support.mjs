@@ -51,7 +51,7 @@ export async function openProgram(site, program, contextOptions = {}) {
   });
   await page.goto(site.base + program + '.html');
   // The window is up once its first tab stop shows (labels do not show on a phone).
-  await page.waitForSelector('.window .client > [tabindex]:not([hidden])');
+  await page.waitForSelector('.window .client [tabindex]:not([hidden])');
   await page.evaluate(() => {
     window.seenProblems = [];
     const note = (what) => window.seenProblems.push(String(what));
@@ -81,7 +81,7 @@ export function where(t, what) {
   return devtools;
 }
 
-export const control = (page, name) => page.locator(`.client > [data-name="${name}"]`);
+export const control = (page, name) => page.locator(`.client [data-name="${name}"]`);
 
 export async function typeInto(page, name, text) {
   await control(page, name).fill(text);

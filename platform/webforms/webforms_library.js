@@ -44,7 +44,8 @@ mergeInto(LibraryManager.library, {
         holder = document.createElement('span');
         holder.id = WebForms.uniqueId('description');
         holder.hidden = true;
-        element.parentNode.appendChild(holder);
+        // In the window's client area, which keeps it whichever way its controls are laid out.
+        (element.closest('.client') || element.parentNode).appendChild(holder);
         element.setAttribute('aria-describedby', holder.id);
       }
       holder.textContent = text;

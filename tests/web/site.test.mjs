@@ -437,6 +437,21 @@ describe('on a phone each window is laid out for the phone, from the same descri
     await finish(visit);
   });
 
+  test('Loxbear\'s results described on a phone keep their description when the phone is turned to a desktop\'s width', async (t) => {
+    if (engine !== 'chromium') return t.skip(`${engine}'s driver here does not resize an open page`);
+    const visit = await openProgram(site, 'loxbear', { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+    const { page } = visit;
+    await control(page, 'Button1').tap();
+    const description = () => control(page, 'Edit8').evaluate((e) => document.getElementById(e.getAttribute('aria-describedby'))?.textContent);
+    const onPhone = await description();
+    assert.ok(onPhone, 'described after Calculate');
+    await page.setViewportSize({ width: 1024, height: 768 });
+    await page.waitForFunction(() => !document.querySelector('.window.phone'));
+    assert.equal(await description(), onPhone);
+    assert.equal(await control(page, 'Edit8').evaluate((e) => e.readOnly), false, 'typed into on a desktop, as described');
+    await finish(visit);
+  });
+
   test('on an iPhone a coordinate brings up the keyboard whose numbers have a minus sign', async (t) => {
     if (engine !== 'chromium') return t.skip(`${engine}'s driver here does not give a page another user agent`);
     const iPhone = 'Mozilla/5.0 (iPhone; CPU iPhone OS 18_0 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/18.0 Mobile/15E148 Safari/604.1';

@@ -285,12 +285,14 @@ const phoneLayout = {
   },
 };
 
-// Where each visible control of the window stands, in reading order (the page's order), and
-// how each field asks for its keyboard.
+// Where each visible control of the window stands and how large its text is drawn, in reading
+// order (the page's order), and how each field asks for its keyboard.
 async function controlsAsSeen(page) {
   return page.locator('.client :is(.edit, .button, .listbox):not([hidden])').evaluateAll((all) => all.map((e) => {
     const box = e.getBoundingClientRect();
+    const zoom = Number(getComputedStyle(e.closest('.window')).zoom || 1);
     return { name: e.dataset.name, left: box.left, right: box.right, top: box.top, bottom: box.bottom,
+      width: box.width, height: box.height, font: parseFloat(getComputedStyle(e).fontSize) * zoom,
       keyboard: e.tagName === 'INPUT' ? [e.inputMode, e.getAttribute('autocapitalize') || '', e.readOnly] : null,
       quiet: e.tagName !== 'INPUT' || (e.spellcheck === false && e.getAttribute('autocorrect') === 'off') };
   }));
@@ -312,13 +314,7 @@ describe('on a phone each window is laid out for the phone, from the same descri
         }
         // Every control a finger or an eye meets: field text of 16 CSS pixels at least (iOS
         // zooms into smaller), targets of 24 at least (WCAG 2.2), nothing to scroll sideways.
-        const controls = await page.locator('.client :is(.edit, .button, .listbox):not([hidden])').evaluateAll((all) =>
-          all.map((element) => {
-            const box = element.getBoundingClientRect();
-            const zoom = Number(getComputedStyle(element.closest('.window')).zoom || 1);
-            return { name: element.dataset.name, font: parseFloat(getComputedStyle(element).fontSize) * zoom,
-              width: box.width, height: box.height, right: box.right };
-          }));
+        const controls = await controlsAsSeen(page);
         assert.ok(controls.length >= 3);
         for (const c of controls) {
           assert.ok(c.font >= 16, `${c.name}: text of ${c.font} px`);
@@ -333,10 +329,9 @@ describe('on a phone each window is laid out for the phone, from the same descri
         for (const [name, shown] of named) assert.equal(shown, name);
         // Placed by meaning: line by line, each line's controls side by side from the left,
         // read and tabbed in that order; each field with the keyboard that fits it.
-        const seen = await controlsAsSeen(page);
         const { lines, keyboards } = phoneLayout[program];
-        assert.deepEqual(seen.map((c) => c.name), lines.flat());
-        const at = Object.fromEntries(seen.map((c) => [c.name, c]));
+        assert.deepEqual(controls.map((c) => c.name), lines.flat());
+        const at = Object.fromEntries(controls.map((c) => [c.name, c]));
         lines.forEach((line, index) => {
           for (let i = 1; i < line.length; i++) {
             assert.ok(Math.abs(at[line[i]].bottom - at[line[0]].bottom) < 1, `${line} share a line`);
@@ -344,8 +339,8 @@ describe('on a phone each window is laid out for the phone, from the same descri
           }
           if (index > 0) assert.ok(at[line[0]].top >= at[lines[index - 1][0]].bottom, `${line} below the line before`);
         });
-        assert.deepEqual(Object.fromEntries(seen.filter((c) => c.keyboard).map((c) => [c.name, c.keyboard])), keyboards);
-        assert.ok(seen.every((c) => c.quiet), 'no field is spell-checked or corrected');
+        assert.deepEqual(Object.fromEntries(controls.filter((c) => c.keyboard).map((c) => [c.name, c.keyboard])), keyboards);
+        assert.ok(controls.every((c) => c.quiet), 'no field is spell-checked or corrected');
         await control(page, button).tap();
         if (program === 'almanor') {
           assert.equal((await rows(page)).length, 32);

@@ -76,7 +76,11 @@ PathSteps ComputePathSteps(const CoordinateQuad& quad)
 
 PathResult ComputePath(const CoordinateQuad& quad)
 {
-    const PathSteps s = ComputePathSteps(quad);
+    return RoundedPath(ComputePathSteps(quad));
+}
+
+PathResult RoundedPath(const PathSteps& s)
+{
     PathResult result;
     result.bearing = StoreDouble(runtime::Int(Extended(s.B2) / DegToRad + 0.5_x));
     result.distance = StoreDouble(runtime::Int(Extended(s.A) * EarthRadiusKm + 0.5_x));

@@ -39,5 +39,7 @@ struct PathSteps {
 
 PathSteps ComputePathSteps(const CoordinateQuad& quad);
 PathResult ComputePath(const CoordinateQuad& quad);
+// The whole numbers of a path's working values: the bearing and the distance rounded half up.
+PathResult RoundedPath(const PathSteps& steps);
 
 }  // namespace grid

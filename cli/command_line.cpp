@@ -32,6 +32,60 @@ std::string ChoicesInWords(std::string_view choices)
     return said;
 }
 
+// The commands by their words, with the bit the option table marks them by.
+struct CommandRow {
+    std::string_view word;
+    Command command;
+    unsigned bit;
+};
+constexpr CommandRow kCommands[] = {
+    {"table", Command::Table, kForTable}, {"grid", Command::Grid, kForGrid}, {"locator", Command::Locator, kForLocator}};
+
+// "the grid command", "the table and grid commands": the commands that take an option.
+std::string CommandsTaking(unsigned bits)
+{
+    std::vector<std::string_view> words;
+    for (const auto& row : kCommands)
+        if (bits & row.bit)
+            words.push_back(row.word);
+    std::string said;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        said += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + std::string(words[i]);
+    return "the " + said + (words.size() > 1 ? " commands" : " command");
+}
+
+// A negative number of degrees ("-33.87", "-.5"): an operand of the locator command, not an option.
+bool LooksNegativeNumber(std::string_view arg)
+{
+    return arg.size() >= 2 && arg[0] == '-' && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.' || arg[1] == ',');
+}
+
+bool IsHemisphereLetter(char c)
+{
+    return std::string_view("NSEWnsew").find(c) != std::string_view::npos;
+}
+
+// A hemisphere letter written as a word of its own: "51.06 N".
+bool IsHemisphereWord(std::string_view word)
+{
+    return word.size() == 1 && IsHemisphereLetter(word[0]);
+}
+
+// The locator command's operands as a latitude and a longitude: a hemisphere letter given
+// as a word of its own joins the number before it ("51.06" "N" is "51.06 N").
+std::vector<std::string> PositionWords(const std::vector<std::string>& operands)
+{
+    std::vector<std::string> position;
+    for (const std::string& word : operands) {
+        if (IsHemisphereWord(word) && !position.empty() && !position.back().empty() &&
+            !IsHemisphereLetter(position.back().back()))
+            position.back() += ' ' + word;
+        else
+            position.push_back(word);
+    }
+    return position;
+}
+
 class Parser {
 public:
     explicit Parser(const std::vector<std::string>& args) : args_(args) {}
@@ -52,14 +106,14 @@ private:
         std::vector<std::string> operands;
         while (next_ < args_.size()) {
             const std::string& arg = args_[next_++];
-            if (optionsEnded || arg == "-" || arg.size() < 2 || arg[0] != '-') {
+            if (optionsEnded || arg == "-" || arg.size() < 2 || arg[0] != '-' ||
+                (commandSeen && command_ == Command::Locator && LooksNegativeNumber(arg))) {
                 if (!commandSeen) {
-                    if (arg == "table")
-                        command_ = Command::Table;
-                    else if (arg == "grid")
-                        command_ = Command::Grid;
-                    else
+                    const auto row = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                                  [&](const CommandRow& c) { return c.word == arg; });
+                    if (row == std::end(kCommands))
                         return "unknown command '" + arg + "'";
+                    command_ = row->command;
                     commandSeen = true;
                 } else if (arg == "-" && !optionsEnded && operands.empty()) {
                     request_.batch = true;
@@ -91,11 +145,13 @@ private:
         if (!commandSeen)
             return "no command given";
         request_.command = command_;
-        const unsigned commandBit = command_ == Command::Table ? kForTable : kForGrid;
+        const unsigned commandBit =
+            std::find_if(std::begin(kCommands), std::end(kCommands), [&](const CommandRow& c) {
+                return c.command == command_;
+            })->bit;
         for (const OptionRow* option : given_)
             if (!(option->commands & commandBit))
-                return std::string(option->name) + " belongs to the " +
-                       (option->commands & kForTable ? "table" : "grid") + " command";
+                return std::string(option->name) + " belongs to " + CommandsTaking(option->commands);
         for (const OptionRow* locator : given_)
             for (const OptionRow* field : given_)
                 if (locator->kind == OptionKind::Locator && field->kind == OptionKind::TableField &&
@@ -112,10 +168,18 @@ private:
             if (!request_.batch)
                 request_.locators = operands;
         }
+        if (request_.command == Command::Locator) {
+            if (request_.batch)
+                return "locator takes a latitude and a longitude, not standard input";
+            request_.position = PositionWords(operands);
+            if (request_.position.size() != 2)
+                return "locator takes a latitude and a longitude, found " + std::to_string(request_.position.size()) +
+                       " (a negative one as -33.87, or with a hemisphere letter: 33.87S)";
+        }
         if (request_.words && request_.format != Format::Text)
             return "--words writes words, not --format " + formatName_;
-        if (request_.command == Command::Grid && request_.format == Format::Svg)
-            return "--format svg is the table's picture; grid writes text, tsv, csv or json";
+        if (request_.command != Command::Table && request_.format == Format::Svg)
+            return "--format svg is the table's picture; grid and locator write text, tsv, csv or json";
         return {};
     }
 
@@ -153,6 +217,27 @@ private:
             request_.decimalSeparator = static_cast<char>(ch);
             break;
         }
+        case OptionKind::Units: {
+            const auto unit = grid::UnitOfSymbol(*value);
+            if (!unit)
+                return name + " is " + ChoicesInWords(option->choices) + ", not '" + *value + "'";
+            request_.units = *unit;
+            break;
+        }
+        case OptionKind::Path: {
+            constexpr std::pair<std::string_view, PathChoice> kPaths[] = {
+                {"short", PathChoice::Short}, {"long", PathChoice::Long}, {"both", PathChoice::Both}};
+            const auto path = std::find_if(std::begin(kPaths), std::end(kPaths), [&](const auto& p) { return p.first == *value; });
+            if (path == std::end(kPaths))
+                return name + " is " + ChoicesInWords(option->choices) + ", not '" + *value + "'";
+            request_.path = path->second;
+            break;
+        }
+        case OptionKind::LocatorLength:
+            if (*value != "4" && *value != "6" && *value != "8")
+                return name + " is " + ChoicesInWords(option->choices) + ", not '" + *value + "'";
+            request_.locatorLength = (*value)[0] - '0';
+            break;
         case OptionKind::TableField: request_.tableFields.emplace_back(option->field, *value); break;
         case OptionKind::Locator:
             request_.stationLocators[option->station == Station::A ? 0 : 1] = *value;

@@ -13,7 +13,10 @@
 
 namespace cli {
 
-enum class Command { Table, Grid, Help, Version };
+enum class Command { Table, Grid, Locator, Help, Version };
+
+// Which way round the great circle a grid answer goes in text, tsv and csv.
+enum class PathChoice { Short, Long, Both };
 
 enum class Format { Text, Tsv, Csv, Json, Svg };
 
@@ -26,6 +29,10 @@ struct Request {
     std::array<std::optional<std::string>, 2> stationLocators;           // --grid-a, --grid-b
     std::vector<std::string> locators;           // grid: up to two
     bool batch = false;                          // grid -: pairs from standard input
+    grid::DistanceUnit units = grid::DistanceUnit::Kilometre;  // grid: --units
+    PathChoice path = PathChoice::Short;         // grid: --path
+    std::vector<std::string> position;           // locator: the latitude and longitude texts
+    int locatorLength = 6;                       // locator: --length
 };
 
 // `args` without the program's name. Either the request or what is wrong with the words.

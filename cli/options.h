@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "grid/core/distance_units.h"
 #include "sunrise/core/sun_table_calculate.h"
 
 namespace cli {
@@ -18,6 +19,9 @@ enum class OptionKind {
     Format,            // how the answers are written
     Words,             // the screen readers' words instead
     DecimalSeparator,  // the decimal separator, over the locale's
+    Units,             // the unit distances are written in
+    Path,              // which way round the great circle: short, long or both
+    LocatorLength,     // how many characters a position's locator has
     Help,
     Version,
     EndOfOptions,      // "--"
@@ -29,13 +33,14 @@ enum class Station { None, A, B };
 // Which commands take an option.
 inline constexpr unsigned kForTable = 1;
 inline constexpr unsigned kForGrid = 2;
-inline constexpr unsigned kForAll = kForTable | kForGrid;
+inline constexpr unsigned kForLocator = 4;
+inline constexpr unsigned kForAll = kForTable | kForGrid | kForLocator;
 
 struct OptionRow {
     std::string_view name;          // "--lat-a"
     std::string_view shortName;     // "-h", or empty
     std::string_view value;         // what its value is called in the help ("T"); empty: takes none
-    unsigned commands;              // kForTable, kForGrid or kForAll
+    unsigned commands;              // kForTable, kForGrid, kForLocator or kForAll
     OptionKind kind;
     sunrise::SunField field{};      // TableField: the window's field it fills
     Station station{};              // whose coordinates it gives, if any
@@ -43,7 +48,7 @@ struct OptionRow {
     std::string_view choices{};     // the values a completion offers
 };
 
-inline constexpr std::array<OptionRow, 15> kOptions = {{
+inline constexpr std::array<OptionRow, 18> kOptions = {{
     {"--lat-a", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit2, Station::A},
     {"--lon-a", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit1, Station::A},
     {"--lat-b", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit11, Station::B},
@@ -56,6 +61,17 @@ inline constexpr std::array<OptionRow, 15> kOptions = {{
     {"--month", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit4, {}, "of the first row's date"},
     {"--day", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit5, {}, "of the first row's date"},
     {"--year", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit9, {}, "of the first row's date"},
+    {"--units", {}, "U", kForGrid, OptionKind::Units, {}, {},
+     "the unit of every distance written: km (the default), mi (statute miles of 1.609344 km) or nm (nautical "
+     "miles of 1.852 km), rounded to a whole number after converting; json keeps distance_km too",
+     "km mi nm"},
+    {"--path", {}, "P", kForGrid, OptionKind::Path, {}, {},
+     "short (the default: the bearing and distance the window shows), long (the long path: the beam turned half a "
+     "circle, the rest of the great circle) or both, in text, tsv and csv; json always has both",
+     "short long both"},
+    {"--length", {}, "N", kForLocator, OptionKind::LocatorLength, {}, {},
+     "the locator's characters: 4 (field and square), 6 (the default: and sub-square) or 8 (and extended square)",
+     "4 6 8"},
     {"--format", {}, "F", kForAll, OptionKind::Format, {}, {},
      "text (the default: as the windows show it), or columns with names: tsv, csv or json; for the table also "
      "svg, a picture of day and night at both stations",

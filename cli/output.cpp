@@ -12,7 +12,6 @@ namespace {
 constexpr std::array<const char*, 6> kTableColumns = {
     "station_a_sunrise", "station_a_sunset", "date", "station_b_sunrise", "station_b_sunset", "day_number",
 };
-constexpr std::array<const char*, 5> kGridColumns = {"from", "to", "bearing_degrees", "distance_km", "error"};
 
 // A whole number as the windows write it ("46", "-5") is a JSON number; any other text stays
 // a string.
@@ -65,29 +64,34 @@ std::string TsvField(std::string_view text)
     return field;
 }
 
-template <std::size_t N>
-void AppendColumns(std::string& line, Format format, const std::array<const char*, N>& names,
-                   const std::array<std::string_view, N>& values, const std::array<Column, N>& columns)
+// One column of a record: its name in a header or a JSON member, its text, what it holds.
+struct Cell {
+    std::string name;
+    std::string_view value;
+    Column column;
+};
+
+void AppendColumns(std::string& line, Format format, const std::vector<Cell>& cells)
 {
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
         switch (format) {
         case Format::Text:  // each writer writes its own plain text
         case Format::Svg:   // the table's picture is written whole, not in columns
         case Format::Tsv:
             if (i)
                 line += '\t';
-            line += TsvField(values[i]);
+            line += TsvField(cells[i].value);
             break;
         case Format::Csv:
             if (i)
                 line += ',';
-            line += CsvField(values[i]);
+            line += CsvField(cells[i].value);
             break;
         case Format::Json:
             line += i ? ", " : "{";
-            line += JsonString(names[i]);
+            line += JsonString(cells[i].name);
             line += ": ";
-            line += JsonValue(values[i], columns[i]);
+            line += JsonValue(cells[i].value, cells[i].column);
             break;
         }
     }
@@ -95,16 +99,51 @@ void AppendColumns(std::string& line, Format format, const std::array<const char
         line += '}';
 }
 
-template <std::size_t N>
-std::string HeaderLine(Format format, const std::array<const char*, N>& names)
+std::string HeaderLine(Format format, const std::vector<Cell>& cells)
 {
     std::string line;
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i)
             line += format == Format::Csv ? ',' : '\t';
-        line += names[i];
+        line += cells[i].name;
     }
     return line + '\n';
+}
+
+std::vector<Cell> TableCells(const sunrise::RowCells& row)
+{
+    static_assert(std::tuple_size_v<sunrise::RowCells> == kTableColumns.size());
+    std::vector<Cell> cells;
+    for (std::size_t i = 0; i < kTableColumns.size(); ++i)
+        cells.push_back({kTableColumns[i], row[i], i + 1 == kTableColumns.size() ? Column::Number : Column::Text});
+    return cells;
+}
+
+// A grid answer's columns: the locators, the short path, the long path or both (as --path
+// asks) with the distances in the unit asked for, named by it (distance_mi); json has both
+// paths, and the kilometres whatever the unit. Then the error.
+std::vector<Cell> GridCells(const GridResult& r, Format format, grid::DistanceUnit units, PathChoice path)
+{
+    const bool json = format == Format::Json;
+    const bool kilometres = units == grid::DistanceUnit::Kilometre;
+    const std::string unit(grid::UnitRow(units).symbol);
+    std::vector<Cell> cells{{"from", r.from, Column::Text}, {"to", r.to, Column::Text}};
+    if (json || path != PathChoice::Long) {
+        cells.push_back({"bearing_degrees", r.bearing, Column::Number});
+        if (json || kilometres)
+            cells.push_back({"distance_km", r.distance, Column::Number});
+        if (!kilometres)
+            cells.push_back({"distance_" + unit, r.distanceInUnit, Column::Number});
+    }
+    if (json || path != PathChoice::Short) {
+        cells.push_back({"long_path_bearing_degrees", r.longBearing, Column::Number});
+        if (json || kilometres)
+            cells.push_back({"long_path_distance_km", r.longDistance, Column::Number});
+        if (!kilometres)
+            cells.push_back({"long_path_distance_" + unit, r.longDistanceInUnit, Column::Number});
+    }
+    cells.push_back({"error", r.error, Column::Optional});
+    return cells;
 }
 
 }  // namespace
@@ -131,7 +170,7 @@ std::string JsonString(std::string_view text)
 void TableWriter::Begin()
 {
     if (format_ == Format::Tsv || format_ == Format::Csv)
-        out_ << HeaderLine(format_, kTableColumns);
+        out_ << HeaderLine(format_, TableCells({}));
     else if (format_ == Format::Json)
         out_ << "[";
 }
@@ -142,12 +181,8 @@ void TableWriter::Row(const sunrise::SunRow& row)
         out_ << sunrise::RowLine(row.cells).text << '\n';
         return;
     }
-    const sunrise::RowCells& columns = row.cells;
-    static_assert(std::tuple_size_v<sunrise::RowCells> == kTableColumns.size());
     std::string line = format_ == Format::Json ? (first_ ? "\n  " : ",\n  ") : "";
-    AppendColumns<6>(line, format_, kTableColumns,
-                     {columns[0], columns[1], columns[2], columns[3], columns[4], columns[5]},
-                     {Column::Text, Column::Text, Column::Text, Column::Text, Column::Text, Column::Number});
+    AppendColumns(line, format_, TableCells(row.cells));
     if (format_ != Format::Json)
         line += '\n';
     out_ << line;
@@ -165,7 +200,7 @@ void GridWriter::Begin()
     if (words_)
         return;
     if (format_ == Format::Tsv || format_ == Format::Csv)
-        out_ << HeaderLine(format_, kGridColumns);
+        out_ << HeaderLine(format_, GridCells({}, format_, units_, path_));
     else if (format_ == Format::Json && many_)
         out_ << "[\n";
 }
@@ -188,14 +223,27 @@ void GridWriter::Result(const GridResult& result)
         // One line whatever the texts hold; an error begins with a word, never a number.
         if (!result.error.empty())
             record = "error: " + layout::WithoutControls(result.error);
+        else if (words_)
+            record = layout::WithoutControls(result.spoken);
         else
-            record = layout::WithoutControls(words_ ? result.spoken : result.bearing + ' ' + result.distance);
+            record = layout::WithoutControls(TextAnswer(result));
     } else {
-        AppendColumns<5>(record, format_, kGridColumns,
-                         {result.from, result.to, result.bearing, result.distance, result.error},
-                         {Column::Text, Column::Text, Column::Number, Column::Number, Column::Optional});
+        AppendColumns(record, format_, GridCells(result, format_, units_, path_));
     }
     Record(record);
+}
+
+// "41 7744", "221 32196" or "41 7744 221 32196", as --path asks, in the unit asked for.
+std::string GridWriter::TextAnswer(const GridResult& result) const
+{
+    const std::string shortPath = result.bearing + ' ' + result.distanceInUnit;
+    const std::string longPath = result.longBearing + ' ' + result.longDistanceInUnit;
+    switch (path_) {
+    case PathChoice::Short: return shortPath;
+    case PathChoice::Long: return longPath;
+    case PathChoice::Both: return shortPath + ' ' + longPath;
+    }
+    return shortPath;
 }
 
 void GridWriter::Blank()
@@ -207,6 +255,27 @@ void GridWriter::End()
 {
     if (format_ == Format::Json && many_ && !words_)
         out_ << "]\n";
+}
+
+}  // namespace cli
+
+namespace cli {
+
+void WriteLocator(std::ostream& out, Format format, bool words, const std::vector<std::string>& position,
+                  const std::string& locator)
+{
+    if (words || format == Format::Text) {
+        out << (words ? "Locator " : "") << locator << '\n';
+        return;
+    }
+    const std::vector<Cell> cells{
+        {"latitude", position.at(0), Column::Text}, {"longitude", position.at(1), Column::Text},
+        {"locator", locator, Column::Text}};
+    if (format != Format::Json)
+        out << HeaderLine(format, cells);
+    std::string record;
+    AppendColumns(record, format, cells);
+    out << record << '\n';
 }
 
 }  // namespace cli

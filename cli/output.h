@@ -29,8 +29,11 @@ private:
 
 // One answer of Loxbear's: the locators as their fields show them, then the bearing and the
 // distance as the result fields do and what a screen reader says of them, or what went wrong.
+// The long path and the distances in another unit come from the same click's path.
 struct GridResult {
-    std::string from, to, bearing, distance;
+    std::string from, to, bearing, distance;  // the distance in kilometres, as the window shows it
+    std::string longBearing, longDistance;    // the long path, kilometres
+    std::string distanceInUnit, longDistanceInUnit;  // both distances in the unit asked for
     std::string spoken;  // --words
     std::string error;   // empty for an answer
 };
@@ -41,8 +44,8 @@ class GridWriter {
 public:
     // `many`: a batch, written as a JSON array whose records are one line each (the lines
     // after the first begin with the comma); one pair is one JSON object.
-    GridWriter(std::ostream& out, Format format, bool words, bool many)
-        : out_(out), format_(format), words_(words), many_(many)
+    GridWriter(std::ostream& out, Format format, bool words, bool many, grid::DistanceUnit units, PathChoice path)
+        : out_(out), format_(format), words_(words), many_(many), units_(units), path_(path)
     {
     }
     void Begin();
@@ -53,14 +56,21 @@ public:
 
 private:
     void Record(const std::string& record);
+    std::string TextAnswer(const GridResult& result) const;
 
     std::ostream& out_;
     Format format_;
     bool words_;
     bool many_;
+    grid::DistanceUnit units_;
+    PathChoice path_;
     bool first_ = true;
     std::string line_;
 };
+
+// A position's locator, as a line of text or a record with the texts given.
+void WriteLocator(std::ostream& out, Format format, bool words, const std::vector<std::string>& position,
+                  const std::string& locator);
 
 // `text` as a JSON string, quotes included.
 std::string JsonString(std::string_view text);

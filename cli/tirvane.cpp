@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "application.h"
+#include "grid/core/position_locator.h"
+#include "grid/core/result_speech.h"
+#include "platform/runtime/number_text.h"
 #include "command_line.h"
 #include "file_streams.h"
 #include "interrupt.h"
@@ -114,7 +117,7 @@ int RunTable(const Request& request, Application& application, std::ostream& out
 // "Calculate" pressed, the results read.
 class GridRun {
 public:
-    explicit GridRun(Application& application) : application_(application) {}
+    GridRun(Application& application, grid::DistanceUnit units) : application_(application), units_(units) {}
 
     // The answer, or what went wrong (`error`), for the locators given (null: the default).
     GridResult Calculate(const std::string* first, const std::string* second)
@@ -122,7 +125,7 @@ public:
         GridResult result = Type(first, second);
         const auto& fields = window_.Fields();
         grid::ResultSpeech speech;  // a freshly opened window has said nothing yet
-        const loxbear::Click click = loxbear::Calculate(fields, speech);
+        const loxbear::Click click = loxbear::Calculate(fields, speech, *window_.Edit9);
         if (!click.outcome)
             result.error = application_.TakeError();
         // Named as the window names the field ("1st Grid"), with the words it writes there.
@@ -134,7 +137,19 @@ public:
             return result;
         result.bearing = fields[GridField::Edit3].Text();
         result.distance = fields[GridField::Edit8].Text();
-        result.spoken = click.spoken.announcement + ", " + click.spoken.description;
+        // The long path and the other units from the same path, written as the window
+        // writes its numbers; the words as the window says them, in the unit asked for.
+        const grid::BothWays& path = *click.path;
+        const char separator = application_.DecimalSeparator();
+        const auto number = [separator](double value) { return runtime::GeneralNumberText(value, separator); };
+        result.longBearing = number(path.longPath.bearing);
+        result.longDistance = number(path.longPath.distance);
+        result.distanceInUnit = number(grid::DistanceIn(path.shortUnrounded.distanceKm, units_));
+        result.longDistanceInUnit = number(grid::DistanceIn(path.longUnrounded.distanceKm, units_));
+        const std::string_view unitWords = grid::UnitRow(units_).words;
+        result.spoken = grid::ShortPathWords(result.bearing, result.distanceInUnit, unitWords) + "; " +
+                        grid::LongPathWords(result.longBearing, result.longDistanceInUnit, unitWords) + ", " +
+                        click.spoken.description;
         return result;
     }
 
@@ -147,18 +162,22 @@ public:
             fields[GridField::Edit4].Type(*first);
         if (second)
             fields[GridField::Edit7].Type(*second);
-        return {fields[GridField::Edit4].Text(), fields[GridField::Edit7].Text(), {}, {}, {}, {}};
+        GridResult typed;
+        typed.from = fields[GridField::Edit4].Text();
+        typed.to = fields[GridField::Edit7].Text();
+        return typed;
     }
 
 private:
     Application& application_;
+    grid::DistanceUnit units_;
     DGrid1InMemory window_;
 };
 
 int RunGrid(const Request& request, Application& application, std::ostream& out, std::ostream& err)
 {
-    GridRun run(application);
-    GridWriter writer(out, request.format, request.words, false);
+    GridRun run(application, request.units);
+    GridWriter writer(out, request.format, request.words, false, request.units, request.path);
     writer.Begin();
     const auto& locators = request.locators;
     const GridResult result =
@@ -207,8 +226,8 @@ bool ReadLine(std::istream& in, std::string& line, bool first)
 int RunGridBatch(const Request& request, Application& application, std::istream& in, std::ostream& out,
                  std::ostream& err)
 {
-    GridRun run(application);
-    GridWriter writer(out, request.format, request.words, true);
+    GridRun run(application, request.units);
+    GridWriter writer(out, request.format, request.words, true, request.units, request.path);
     writer.Begin();
     std::string line;
     unsigned long lineNumber = 0;
@@ -244,6 +263,19 @@ int RunGridBatch(const Request& request, Application& application, std::istream&
     return failed ? kExitError : kExitOk;
 }
 
+// A position's Maidenhead locator, in the command line's conventions.
+int RunLocator(const Request& request, char decimalSeparator, std::ostream& out, std::ostream& err)
+{
+    const grid::PositionLocator found =
+        grid::LocatorOfPosition(request.position[0], request.position[1], request.locatorLength, decimalSeparator);
+    if (!found.error.empty()) {
+        Complain(err, found.error);
+        return kExitError;
+    }
+    WriteLocator(out, request.format, request.words, request.position, found.locator);
+    return kExitOk;
+}
+
 }  // namespace
 
 int RunTirvane(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
@@ -262,6 +294,9 @@ int RunTirvane(const std::vector<std::string>& args, std::istream& in, std::ostr
         break;
     case Command::Version:
         out << "tirvane " << TIRVANE_VERSION << '\n';
+        break;
+    case Command::Locator:
+        status = RunLocator(*request, request->decimalSeparator.value_or(localeSeparator), out, err);
         break;
     case Command::Table:
     case Command::Grid: {

@@ -43,10 +43,12 @@ std::string DefaultLocators()
 std::string UsageText()
 {
     const std::string common = Synopsis(kForAll);
+    const std::string grid = Synopsis(kForGrid);
     return "usage: tirvane table " + Synopsis(kForTable) + "\n" +
            "                     " + common + "\n" +
-           "       tirvane grid " + common + " [--] [LOCATOR1 [LOCATOR2]]\n" +
-           "       tirvane grid " + common + " -\n" +
+           "       tirvane grid " + grid + " " + common + " [--] [LOCATOR1 [LOCATOR2]]\n" +
+           "       tirvane grid " + grid + " " + common + " -\n" +
+           "       tirvane locator " + Synopsis(kForLocator) + " " + common + " [--] LATITUDE LONGITUDE\n" +
            "       tirvane --help | --version\n";
 }
 
@@ -74,13 +76,28 @@ std::string HelpText()
            "  Pairs from standard input, one pair a line (space, tab or comma between), each line\n"
            "  calculated on its own and answered by one line, in order, as soon as it is read: the\n"
            "  answer, or \"error: \" and the reason (an error column or member in tsv, csv and\n"
-           "  json). A blank line is answered by a blank line (null in json).\n"
+           "  json). A blank line is answered by a blank line (null in json).\n" +
+           OptionLines(kForGrid) +
+           "  The long path is the beam turned half a circle: the rest of the same great circle,\n"
+           "  through the first locator's antipode, so both distances add up to this sphere's\n"
+           "  whole circle (2 pi x 6356.775 km, 39941 km); other tools, on other spheres, differ.\n"
+           "\n"
+           "tirvane locator [OPTIONS] LATITUDE LONGITUDE\n"
+           "  The Maidenhead locator of a position (capitals, as Loxbear's fields show them):\n"
+           "  latitude north-positive, longitude WEST-positive, in decimal degrees, or with a\n"
+           "  hemisphere letter instead of the sign: 33.02N 96.875W, \"51.06 N\" \"1.708 E\",\n"
+           "  -33.87 151.21E. A point on a square's edge belongs to the square north and east of\n"
+           "  it; the North Pole to the top row; 180 E is 180 W.\n" +
+           OptionLines(kForLocator) +
            "\n"
            "Options:\n" +
            OptionLines(kForAll) +
            "\n"
            "Formats: table columns station_a_sunrise, station_a_sunset, date, station_b_sunrise,\n"
-           "  station_b_sunset, day_number; grid columns from, to, bearing_degrees, distance_km, error.\n"
+           "  station_b_sunset, day_number; grid columns from, to, bearing_degrees, distance_km, error\n"
+           "  (--path long: long_path_bearing_degrees, long_path_distance_km; --units mi: distance_mi\n"
+           "  and so on; json has every member, distance_km always); locator columns latitude,\n"
+           "  longitude, locator.\n"
            "\n"
            "Exit status: 0 done; 1 an error (its message on standard error, as the window's error\n"
            "box says it; \"too long!\" for a locator of seven or more characters; in a batch, after\n"

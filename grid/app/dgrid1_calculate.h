@@ -11,6 +11,7 @@
 #include "grid/core/result_speech.h"
 #include "platform/layout/application.h"
 #include "platform/layout/window_fields.h"
+#include "platform/runtime/number_text.h"
 
 namespace loxbear {
 
@@ -21,11 +22,15 @@ using DGrid1FieldControls = layout::FieldControls<Kit, grid::GridField>;
 struct Click {
     std::optional<grid::GridOutcome> outcome;  // empty when it ended in the error box
     grid::SpokenResults spoken;
+    std::optional<grid::BothWays> path;  // after a result: the path both ways round
 };
 
 // One "Calculate"; `speech` remembers, from one to the next, which pair the results are for.
+// After a result the long path is written into `longPathLine` ("Long path 221°, 32196 km")
+// and told after the short path; otherwise the line keeps what it showed, as the bearing
+// and distance fields do.
 template <class Kit>
-Click Calculate(const DGrid1FieldControls<Kit>& fields, grid::ResultSpeech& speech)
+Click Calculate(const DGrid1FieldControls<Kit>& fields, grid::ResultSpeech& speech, typename Kit::Edit& longPathLine)
 {
     using grid::GridField;
     const auto shown = [&fields](GridField field) {
@@ -34,12 +39,23 @@ Click Calculate(const DGrid1FieldControls<Kit>& fields, grid::ResultSpeech& spee
     const std::string firstLocator = shown(GridField::Edit4);
     const std::string secondLocator = shown(GridField::Edit7);
     std::optional<grid::GridOutcome> outcome;
+    grid::BothWays both;
+    std::string longPathWords;
     layout::Application::Instance().HandleClick([&](char decimalSeparator) {
         // The locator arithmetic counts each character by its single-byte code.
         layout::WindowFields<Kit, GridField, grid::GridFields> view(fields, layout::TextEncoding::CodePage1252);
-        outcome = grid::RunGridCalculate(view, decimalSeparator);
+        outcome = grid::RunGridCalculate(view, decimalSeparator, &both);
+        if (outcome != grid::GridOutcome::Computed)
+            return;
+        const std::string bearing = runtime::GeneralNumberText(both.longPath.bearing, decimalSeparator);
+        const std::string distance = runtime::GeneralNumberText(both.longPath.distance, decimalSeparator);
+        layout::EditText<typename Kit::Edit>::Write(longPathLine, grid::LongPathLine(bearing, distance));
+        longPathWords = grid::LongPathWords(bearing, distance, "kilometers");
     });
-    return {outcome, speech.After(outcome, firstLocator, secondLocator, shown(GridField::Edit3), shown(GridField::Edit8))};
+    return {outcome,
+            speech.After(outcome, firstLocator, secondLocator, shown(GridField::Edit3), shown(GridField::Edit8),
+                         longPathWords),
+            outcome == grid::GridOutcome::Computed ? std::optional<grid::BothWays>(both) : std::nullopt};
 }
 
 }  // namespace loxbear

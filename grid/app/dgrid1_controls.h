@@ -17,6 +17,7 @@ struct DGrid1Controls {
     typename Kit::Edit* Edit7 = nullptr;      // second locator
     typename Kit::Edit* Edit3 = nullptr;      // bearing
     typename Kit::Edit* Edit8 = nullptr;      // distance
+    typename Kit::Edit* Edit9 = nullptr;      // read-only: the long path, after the Parts' controls
     typename Kit::Label* Label1 = nullptr;
     typename Kit::Label* Label2 = nullptr;
     typename Kit::Label* Label3 = nullptr;

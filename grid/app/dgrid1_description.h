@@ -60,6 +60,15 @@ inline ControlLayout ResultEdit(int left, int top, int width, int height, int ta
     return edit;
 }
 
+// The long path's line below the window's results, in its free space (the hidden fields lie
+// further right), after every other control in the tab order; read, never typed into.
+inline ControlLayout LongPathLine()
+{
+    ControlLayout line = ResultEdit(8, 136, 200, 20, 9, {}, "Long path");
+    line.readOnly = true;
+    return line;
+}
+
 }  // namespace rows
 
 template <class Kit>
@@ -71,8 +80,8 @@ DGrid1Description<Kit> DescribeDGrid1()
     using R = layout::Rows<DGrid1Controls<Kit>, grid::GridField>;
     using namespace rows;
     layout::WindowLayout window{"DGrid1", "Tirvane Grid to Grid", 188, 136, 262, 194};
-    // On a phone: the two locators, Calculate, then the results.
-    window.phoneLines = {{"Edit4", "Edit7"}, {"Button1"}, {"Edit3", "Edit8"}};
+    // On a phone: the two locators, Calculate, then the results, the long path below them.
+    window.phoneLines = {{"Edit4", "Edit7"}, {"Button1"}, {"Edit3", "Edit8"}, {"Edit9"}};
     return {
         window,
         {
@@ -89,6 +98,7 @@ DGrid1Description<Kit> DescribeDGrid1()
             LAYOUT_FIELD(R, Edit7, LocatorEdit(48, 6, "JO01UB", "2nd Grid")),
             LAYOUT_FIELD(R, Edit3, ResultEdit(152, 48, 41, 24, 7, kBold13, "Bearing from G1 to G2")),
             LAYOUT_FIELD(R, Edit8, ResultEdit(16, 96, 89, 32, 8, kBold19, "Distance in kilometers")),
+            LAYOUT_CONTROL(R, Edit9, LongPathLine()),
         },
     };
 }

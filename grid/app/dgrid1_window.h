@@ -23,11 +23,11 @@ public:
 
     void Button1Click()
     {
-        const grid::SpokenResults spoken = Calculate(fields_, speech_).spoken;
+        const grid::SpokenResults spoken = Calculate(fields_, speech_, *this->Edit9).spoken;
         if (!spoken.announcement.empty())
             this->Announce(spoken.announcement);
-        this->Edit3->SetDescription(spoken.description);
-        this->Edit8->SetDescription(spoken.description);
+        for (auto* result : {this->Edit3, this->Edit8, this->Edit9})
+            result->SetDescription(spoken.description);
     }
 
 private:

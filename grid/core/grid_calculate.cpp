@@ -56,12 +56,15 @@ std::optional<CoordinateQuad> RunCoordinateRoundTrip(GridFields& fields, char de
     return DecodeAndReadBack(fields, decimalSeparator).quad;
 }
 
-GridOutcome RunGridCalculate(GridFields& fields, char decimalSeparator)
+GridOutcome RunGridCalculate(GridFields& fields, char decimalSeparator, BothWays* bothWays)
 {
     const RoundTrip roundTrip = DecodeAndReadBack(fields, decimalSeparator);
     if (!roundTrip.quad)
         return roundTrip.outcome;
-    const PathResult path = ComputePath(*roundTrip.quad);
+    const BothWays both = ComputeBothWays(*roundTrip.quad);
+    if (bothWays)
+        *bothWays = both;
+    const PathResult& path = both.shortPath;
     fields.SetText(GridField::Edit3, runtime::GeneralNumberText(path.bearing, decimalSeparator));
     fields.SetText(GridField::Edit8, runtime::GeneralNumberText(path.distance, decimalSeparator));
     return GridOutcome::Computed;

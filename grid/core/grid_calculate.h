@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "both_ways.h"
 #include "locator.h"
 #include "platform/layout/field_view.h"
 
@@ -41,7 +42,8 @@ enum class GridOutcome {
 };
 
 // The whole "Calculate". A floating-point fault propagates with the bearing and distance
-// fields untouched.
-GridOutcome RunGridCalculate(GridFields& fields, char decimalSeparator);
+// fields untouched. With `bothWays`, the path both ways round is also handed back there
+// after a result (the fields are written the same).
+GridOutcome RunGridCalculate(GridFields& fields, char decimalSeparator, BothWays* bothWays = nullptr);
 
 }  // namespace grid

@@ -4,13 +4,14 @@ namespace grid {
 
 namespace {
 
-std::string Announcement(std::optional<GridOutcome> outcome, std::string_view bearing, std::string_view distance)
+std::string Announcement(std::optional<GridOutcome> outcome, std::string_view bearing, std::string_view distance,
+                         std::string_view longPath)
 {
     if (!outcome)
         return {};
     switch (*outcome) {
     case GridOutcome::Computed:
-        return "Bearing " + std::string(bearing) + " degrees, distance " + std::string(distance) + " kilometers";
+        return ShortPathWords(bearing, distance, "kilometers") + (longPath.empty() ? "" : "; " + std::string(longPath));
     case GridOutcome::FirstLocatorTooLong:
         return "1st Grid too long, no new bearing and distance";
     case GridOutcome::SecondLocatorTooLong:
@@ -21,10 +22,27 @@ std::string Announcement(std::optional<GridOutcome> outcome, std::string_view be
 
 }  // namespace
 
-SpokenResults ResultSpeech::After(std::optional<GridOutcome> outcome, std::string_view firstLocator,
-                                  std::string_view secondLocator, std::string_view bearing, std::string_view distance)
+std::string ShortPathWords(std::string_view bearing, std::string_view distance, std::string_view unitWords)
 {
-    SpokenResults spoken{Announcement(outcome, bearing, distance), {}};
+    return "Bearing " + std::string(bearing) + " degrees, distance " + std::string(distance) + " " +
+           std::string(unitWords);
+}
+
+std::string LongPathWords(std::string_view bearing, std::string_view distance, std::string_view unitWords)
+{
+    return "long path " + std::string(bearing) + " degrees, " + std::string(distance) + " " + std::string(unitWords);
+}
+
+std::string LongPathLine(std::string_view bearing, std::string_view distance)
+{
+    return "Long path " + std::string(bearing) + "\xC2\xB0, " + std::string(distance) + " km";
+}
+
+SpokenResults ResultSpeech::After(std::optional<GridOutcome> outcome, std::string_view firstLocator,
+                                  std::string_view secondLocator, std::string_view bearing, std::string_view distance,
+                                  std::string_view longPath)
+{
+    SpokenResults spoken{Announcement(outcome, bearing, distance, longPath), {}};
     if (outcome == GridOutcome::Computed) {
         resultsPair_ = std::string(firstLocator) + " to " + std::string(secondLocator);
         spoken.description = "for " + resultsPair_;

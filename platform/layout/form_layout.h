@@ -48,6 +48,7 @@ struct ControlLayout {
     InputKind input = InputKind::Text;  // edit fields: what is typed in them
     bool result = false;       // edit fields: only "Calculate" writes them; shown as a result where
                                // the layout is the phone's
+    bool readOnly = false;     // edit fields: reached by Tab and read, never typed into
     bool wordWrap = false;     // labels: wrap within the width, height follows the text
     SystemColour colour = SystemColour::Inherit;
     int itemHeight = 0;        // list boxes: pixels per row

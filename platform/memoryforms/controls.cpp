@@ -6,6 +6,8 @@ namespace memoryforms {
 
 void Edit::Type(const std::string& text)
 {
+    if (Layout().readOnly)
+        return;
     text_ = Layout().upperCase ? layout::Capitals(text) : text;
 }
 

@@ -46,7 +46,7 @@ public:
     // What the program writes: kept as it is.
     void SetText(std::string text) { text_ = std::move(text); }
     // What the user enters: an upper-case field turns its letters into capitals, as the
-    // window's field does with typed, pasted or composed text.
+    // window's field does with typed, pasted or composed text; a read-only field takes none.
     void Type(const std::string& text);
     // Back to the text the window opens with.
     void Reset() { text_ = Layout().text; }

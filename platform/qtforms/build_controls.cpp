@@ -102,6 +102,7 @@ QWidget* CreateControl(QWidget& form, const ControlLayout& layout)
     case ControlKind::Edit: {
         auto* edit = layout.upperCase ? new UpperCaseEdit(&form) : new Edit(&form);
         edit->setText(ToQString(layout.text));
+        edit->setReadOnly(layout.readOnly);
         return edit;
     }
     case ControlKind::Button: {

@@ -170,7 +170,8 @@ std::unique_ptr<Control> CreateControl(int client, const ControlLayout& c)
         break;
     case ControlKind::Edit:
         control = std::make_unique<Edit>(
-            webforms_edit(client, c.name.c_str(), c.text.c_str(), c.upperCase, InputName(c.input), c.result));
+            webforms_edit(client, c.name.c_str(), c.text.c_str(), c.upperCase, InputName(c.input), c.result,
+                         c.readOnly));
         break;
     case ControlKind::Button:
         control = std::make_unique<Button>(webforms_button(client, c.name.c_str(), c.text.c_str()));

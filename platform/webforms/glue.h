@@ -9,7 +9,8 @@ int webforms_window(const char* name, const char* caption, int width, int height
 int webforms_label(int window, const char* name, const char* text, bool wordWrap);
 // An edit field's `input` names what is typed in it ("text", "signed-number", "digits"); a
 // `result` field is one only "Calculate" writes.
-int webforms_edit(int window, const char* name, const char* text, bool upperCase, const char* input, bool result);
+int webforms_edit(int window, const char* name, const char* text, bool upperCase, const char* input, bool result,
+                 bool readOnly);
 int webforms_button(int window, const char* name, const char* text);
 int webforms_list_box(int window, const char* name, int itemHeight, const char* const* columnHeads, int headCount);
 void webforms_place(int handle, int left, int top, int width, int height, int fontPixels, int fontBold,

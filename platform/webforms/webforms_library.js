@@ -90,7 +90,7 @@ mergeInto(LibraryManager.library, {
       }
       client.querySelectorAll('.edit').forEach(function (edit) {
         if (!edit.wfResult) return;
-        edit.readOnly = phone;
+        edit.readOnly = phone || edit.wfReadOnly;
         edit.classList.toggle('result', phone);
       });
       client.wfPhone = phone;
@@ -462,7 +462,7 @@ mergeInto(LibraryManager.library, {
   },
 
   webforms_edit__deps: ['$WebForms'],
-  webforms_edit: function (window, name, text, upperCase, input, result) {
+  webforms_edit: function (window, name, text, upperCase, input, result, readOnly) {
     var element = document.createElement('input');
     element.type = 'text';
     element.className = 'edit';
@@ -473,6 +473,8 @@ mergeInto(LibraryManager.library, {
     var inputMode = WebForms.inputMode(UTF8ToString(input));
     if (inputMode) element.inputMode = inputMode;
     element.wfResult = result;
+    element.wfReadOnly = readOnly;
+    element.readOnly = readOnly;
     if (upperCase) {
       element.setAttribute('autocapitalize', 'characters');
       WebForms.capitaliseTyping(element);

@@ -95,7 +95,7 @@ DWORD Label::Style() const
 
 DWORD Edit::Style() const
 {
-    return ES_LEFT | ES_AUTOHSCROLL;
+    return ES_LEFT | ES_AUTOHSCROLL | (Layout().readOnly ? ES_READONLY : 0);
 }
 
 Edit::Edit(layout::ControlLayout layout) : Control(std::move(layout)), description_(Layout().accessibleDescription) {}

@@ -61,8 +61,10 @@ def svg_table(out):
 
 def json_batch(out):
     return json.loads(out) == [
-        {"from": "EM13NA", "to": "JO01UB", "bearing_degrees": 41, "distance_km": 7744, "error": None},
-        {"from": "IO91WM", "to": "JO01UB", "bearing_degrees": 111, "distance_km": 137, "error": None},
+        {"from": "EM13NA", "to": "JO01UB", "bearing_degrees": 41, "distance_km": 7744,
+         "long_path_bearing_degrees": 221, "long_path_distance_km": 32196, "error": None},
+        {"from": "IO91WM", "to": "JO01UB", "bearing_degrees": 111, "distance_km": 137,
+         "long_path_bearing_degrees": 291, "long_path_distance_km": 39804, "error": None},
     ]
 
 
@@ -160,9 +162,71 @@ CASES = [
     ("grid as tsv", ["grid", "--format=tsv", "io91wm", "jo01ub"], None, {},
      "from\tto\tbearing_degrees\tdistance_km\terror\nIO91WM\tJO01UB\t111\t137\t\n", None, 0),
     ("grid as json", ["grid", "--format", "json"], None, {},
-     '{"from": "EM13NA", "to": "JO01UB", "bearing_degrees": 41, "distance_km": 7744, "error": null}\n', None, 0),
+     '{"from": "EM13NA", "to": "JO01UB", "bearing_degrees": 41, "distance_km": 7744, '
+     '"long_path_bearing_degrees": 221, "long_path_distance_km": 32196, "error": null}\n', None, 0),
     ("grid in words", ["grid", "--words"], None, {},
-     "Bearing 41 degrees, distance 7744 kilometers, for EM13NA to JO01UB\n", None, 0),
+     "Bearing 41 degrees, distance 7744 kilometers; long path 221 degrees, 32196 kilometers, for EM13NA to JO01UB\n", None, 0),
+
+    # Both ways round and in other units: the short path's columns stay as they were unless
+    # another path is asked for; every distance converted from the unrounded kilometres.
+    ("grid both ways", ["grid", "--path", "both"], None, {}, "41 7744 221 32196\n", None, 0),
+    ("grid the long way", ["grid", "--path=long", "io91wm", "jo01ub"], None, {}, "291 39804\n", None, 0),
+    ("grid, the same locator twice the long way: the whole circle", ["grid", "--path", "long", "JO01UB", "JO01UB"],
+     None, {}, "90 39940\n", None, 0),
+    ("grid in statute miles", ["grid", "--units", "mi"], None, {}, "41 4812\n", None, 0),
+    ("grid in nautical miles both ways", ["grid", "--units", "nm", "--path", "both"], None, {},
+     "41 4182 221 17385\n", None, 0),
+    # 4.47 km is 2.78 mi: 3 mi, where the 4 km the window shows would give 2.49 mi, 2.
+    ("grid in miles, rounded after converting", ["grid", "--units", "mi", "EM13NA", "EM13NB"], None, {},
+     "353 3\n", None, 0),
+    ("grid in miles as csv, the unit in the column's name", ["grid", "--units", "mi", "--format", "csv"], None, {},
+     "from,to,bearing_degrees,distance_mi,error\nEM13NA,JO01UB,41,4812,\n", None, 0),
+    ("grid both ways as tsv", ["grid", "--path", "both", "--format", "tsv"], None, {},
+     "from\tto\tbearing_degrees\tdistance_km\tlong_path_bearing_degrees\tlong_path_distance_km\terror\n"
+     "EM13NA\tJO01UB\t41\t7744\t221\t32196\t\n", None, 0),
+    ("grid the long way as csv", ["grid", "--path", "long", "--format", "csv", "--units", "nm"], None, {},
+     "from,to,long_path_bearing_degrees,long_path_distance_nm,error\nEM13NA,JO01UB,221,17385,\n", None, 0),
+    ("grid in nautical miles as json keeps the kilometres", ["grid", "--units", "nm", "--format", "json"], None, {},
+     lambda out: json.loads(out) == {"from": "EM13NA", "to": "JO01UB", "bearing_degrees": 41, "distance_km": 7744,
+                                     "distance_nm": 4182, "long_path_bearing_degrees": 221,
+                                     "long_path_distance_km": 32196, "long_path_distance_nm": 17385, "error": None},
+     None, 0),
+    ("grid in words, in miles", ["grid", "--words", "--units", "mi"], None, {},
+     "Bearing 41 degrees, distance 4812 miles; long path 221 degrees, 20006 miles, for EM13NA to JO01UB\n", None, 0),
+    ("batch both ways in miles, errors in place", ["grid", "-", "--path", "both", "--units", "mi"],
+     "EM13NA JO01UB\nEM13NAX JO01UB\n", {}, "41 4812 221 20006\nerror: 1st Grid: too long!\n",
+     "tirvane: line 2: 1st Grid: too long!\n", 1),
+    ("grid, an unknown unit", ["grid", "--units", "furlongs"], None, {}, "", USAGE, 2),
+    ("grid, an unknown path", ["grid", "--path", "round"], None, {}, "", USAGE, 2),
+    ("units belong to the grid", ["table", "--units", "mi"], None, {}, "", USAGE, 2),
+
+    # A position's locator: west-positive longitudes as everywhere in tirvane, or letters.
+    ("locator of a position", ["locator", "33.02", "96.875"], None, {}, "EM13NA\n", None, 0),
+    ("locator with hemisphere letters", ["locator", "33.02N", "96.875W"], None, {}, "EM13NA\n", None, 0),
+    ("locator, letters as words of their own", ["locator", "51.06", "N", "1.708", "E"], None, {}, "JO01UB\n", None, 0),
+    ("locator, letters after a space in one word", ["locator", "51.06 N", "1.708 E", "--length", "8"], None, {},
+     "JO01UB44\n", None, 0),
+    ("locator, a negative latitude as it stands", ["locator", "-33.87", "-151.21", "--length=4"], None, {},
+     "QF56\n", None, 0),
+    ("locator with the decimal separator named", ["locator", "--decimal-separator", ",", "51,06", "-1,708"], None, {},
+     "JO01UB\n", None, 0),
+    ("locator as json, the texts as given", ["locator", "33.87S", "151.21E", "--format", "json"], None, {},
+     '{"latitude": "33.87S", "longitude": "151.21E", "locator": "QF56OD"}\n', None, 0),
+    ("locator as csv", ["locator", "0", "0", "--format", "csv"], None, {},
+     "latitude,longitude,locator\n0,0,JJ00AA\n", None, 0),
+    ("locator in words", ["locator", "--words", "0", "0"], None, {}, "Locator JJ00AA\n", None, 0),
+    ("locator, the North Pole", ["locator", "90", "0"], None, {}, "JR09AX\n", None, 0),
+    ("locator beyond the pole", ["locator", "90.5", "0"], None, {}, "",
+     "tirvane: latitude '90.5' is beyond the poles (90 S to 90 N)\n", 1),
+    ("locator beyond 180", ["locator", "0", "180.001"], None, {}, "",
+     "tirvane: longitude '180.001' is beyond 180 degrees (180 E to 180 W)\n", 1),
+    ("locator, not a number", ["locator", "north", "0"], None, {}, "",
+     "tirvane: 'north' is not a latitude (degrees, north positive, or with N or S)\n", 1),
+    ("locator, one coordinate", ["locator", "33.02"], None, {}, "", USAGE, 2),
+    ("locator, an odd length", ["locator", "--length", "5", "0", "0"], None, {}, "", USAGE, 2),
+    ("locator, no picture", ["locator", "0", "0", "--format", "svg"], None, {}, "", USAGE, 2),
+    ("locator reads no batch", ["locator", "-"], None, {}, "", USAGE, 2),
+    ("a locator's length belongs to the locator command", ["grid", "--length", "4"], None, {}, "", USAGE, 2),
     ("grid, a locator beginning with '-' after --", ["grid", "--", "-EM13", "JO01UB"], None, {},
      lambda out: out == run_tirvane(["grid", "-"], "-EM13 JO01UB\n", {})[0], None, 0),
 
@@ -180,13 +244,14 @@ CASES = [
      "tirvane: line 4: expected two locators, found 1\n"
      "tirvane: line 5: expected two locators, found 3\n", 1),
     ("batch, each line a freshly opened window", ["grid", "-", "--words"], "EM13NAX JO01UB\nEM13NA JO01UB\n", {},
-     "error: 1st Grid: too long!\nBearing 41 degrees, distance 7744 kilometers, for EM13NA to JO01UB\n",
+     "error: 1st Grid: too long!\nBearing 41 degrees, distance 7744 kilometers; long path 221 degrees, 32196 kilometers, for EM13NA to JO01UB\n",
      "tirvane: line 1: 1st Grid: too long!\n", 1),
     ("batch as json", ["grid", "--format", "json", "-"], "EM13NA JO01UB\nio91wm jo01ub\n", {}, json_batch, None, 0),
     ("batch as json, one record a line", ["grid", "--format", "json", "-"], "EM13NA JO01UB\n\nAA00\nio91wm jo01ub\n",
      {}, json_lines_stand_alone, "tirvane: line 3: expected two locators, found 1\n", 1),
     ("batch as json, errors and blank lines in place", ["grid", "--format", "json", "-"], "EM13NAX JO01UB\n \n", {},
      lambda out: json.loads(out) == [{"from": "EM13NAX", "to": "JO01UB", "bearing_degrees": None, "distance_km": None,
+                                      "long_path_bearing_degrees": None, "long_path_distance_km": None,
                                       "error": "1st Grid: too long!"}, None],
      "tirvane: line 1: 1st Grid: too long!\n", 1),
     ("batch as csv, an error column", ["grid", "--format", "csv", "-"], "EM13NA,JO01UB\nCR09TX,LA00TA\n,,\nAA00 BB11 CC22\n",
@@ -389,7 +454,11 @@ def options_agree():
     for line in lines(out):
         if line.startswith("tirvane table"):
             section = "table"
-        elif line.startswith("tirvane grid") or line == "Options:":
+        elif line.startswith("tirvane grid"):
+            section = "grid"
+        elif line.startswith("tirvane locator"):
+            section = "locator"
+        elif line == "Options:":
             section = "common"
         match = re.match(r"  (--[a-z-]*)(?: [A-Z])?(?:, -[a-z])?  +(.*)", line)
         if match:
@@ -413,11 +482,14 @@ def options_agree():
     for name, (_, default) in options.items():
         if default and default not in entries.get(name, ""):
             problems.append(f"man page: {name} without its default {default}")
-    table = {name for name, (section, _) in options.items() if section == "table"}
-    common = {name for name, (section, _) in options.items() if section == "common"} - {"--"}
-    if words("table_options") != table or words("common_options") != common:
-        problems.append(f"completion {words('table_options')} {words('common_options')} against --help {table} {common}")
-    return not problems and len(table) > 0, "; ".join(problems)
+    for section in ("table", "grid", "locator", "common"):
+        named = {name for name, (where, _) in options.items() if where == section} - {"--"}
+        if words(section + "_options") != named:
+            problems.append(f"completion's {section} options {sorted(words(section + '_options'))} against --help "
+                            f"{sorted(named)}")
+        if not named:
+            problems.append(f"--help lists no {section} options")
+    return not problems, "; ".join(problems)
 
 
 def german_locale(work):

@@ -21,8 +21,8 @@ TEST(DistanceUnits, ConvertedFromTheUnroundedKilometres)
         {"half a kilometre rounds up", "0.5", DistanceUnit::Kilometre, 1},
         {"statute miles", "7744.379422", DistanceUnit::StatuteMile, 4812},
         {"nautical miles", "7744.379422", DistanceUnit::NauticalMile, 4182},
-        // 1.4 km rounds to 1 km, but is 0.87 mi: the rounded kilometres would give 0.62 mi, 1.
-        {"rounded after converting, not from the rounded km", "1.4", DistanceUnit::StatuteMile, 1},
+        // 0.6 km is 0.37 mi, 0; the 1 km it rounds to would give 0.62 mi, 1.
+        {"rounded after converting, not from the rounded km", "0.6", DistanceUnit::StatuteMile, 0},
         // 2.49 km is 2 km rounded, 1.547 mi: 2; from the rounded 2 km it would be 1.24 mi, 1.
         {"a mile count the rounded kilometres would get wrong", "2.49", DistanceUnit::StatuteMile, 2},
         {"exactly one nautical mile", "1.852", DistanceUnit::NauticalMile, 1},

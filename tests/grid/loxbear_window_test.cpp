@@ -148,6 +148,46 @@ private slots:
         QCOMPARE(errors.shown.size(), 1);
     }
 
+    // The long path's line: written by each result, kept when a Calculate gives none, never
+    // typed into, reached by Tab after the distance, inside the window beside no other control.
+    void theLongPathLine()
+    {
+        const QString longPath = QStringLiteral("Long path 221\u00B0, 32196 km");
+        QCOMPARE(form->Edit9->text(), QString());
+        QVERIFY(form->Edit9->isReadOnly());
+        Calculate();
+        QCOMPARE(form->Edit9->text(), longPath);
+        windowtest::TypeInto(form->Edit9, QStringLiteral("x"));
+        QCOMPARE(form->Edit9->text(), longPath);
+
+        windowtest::TypeInto(form->Edit4, QStringLiteral("EM13NAX"));
+        Calculate();
+        QCOMPARE(form->Edit9->text(), longPath);
+        {
+            CapturedErrors errors;
+            windowtest::TypeInto(form->Edit4, QStringLiteral("CR09TX"));
+            windowtest::TypeInto(form->Edit7, QStringLiteral("LA00TA"));
+            Calculate();
+            QCOMPARE(errors.shown.size(), 1);
+            QCOMPARE(form->Edit9->text(), longPath);
+        }
+        windowtest::TypeInto(form->Edit4, QStringLiteral("JO01UB"));
+        windowtest::TypeInto(form->Edit7, QStringLiteral("JO01UB"));
+        Calculate();
+        QCOMPARE(form->Edit9->text(), QStringLiteral("Long path 90\u00B0, 39940 km"));
+
+        form->Edit8->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->Edit8, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Edit9);
+        QTest::keyClick(form->Edit9, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Button1);
+
+        QVERIFY(form->rect().contains(form->Edit9->geometry()));
+        for (QWidget* other : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (other != form->Edit9 && other->isVisible())
+                QVERIFY2(!other->geometry().intersects(form->Edit9->geometry()), qPrintable(other->objectName()));
+    }
+
     void charactersCountByTheirSingleByteCodes()
     {
         // The euro sign is byte 128 in the single-byte code page.

@@ -232,10 +232,14 @@ private slots:
         {
             EventRecorder recorder;
             form->Button1->click();
-            QCOMPARE(recorder.Announcements(), QStringList{QStringLiteral("Bearing 41 degrees, distance 7744 kilometers")});
+            QCOMPARE(recorder.Announcements(),
+                     QStringList{QStringLiteral("Bearing 41 degrees, distance 7744 kilometers; "
+                                                "long path 221 degrees, 32196 kilometers")});
         }
         QCOMPARE(description(form->Edit3), QStringLiteral("for EM13NA to JO01UB"));
         QCOMPARE(description(form->Edit8), QStringLiteral("for EM13NA to JO01UB"));
+        QCOMPARE(description(form->Edit9), QStringLiteral("for EM13NA to JO01UB"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->Edit9)->text(QAccessible::Name), QStringLiteral("Long path"));
 
         windowtest::CapturedErrors errors;
         form->Edit4->setText(QStringLiteral("CR09TX"));
@@ -246,6 +250,7 @@ private slots:
         const QString earlier = QStringLiteral("earlier result, for EM13NA to JO01UB; the last Calculate gave none");
         QCOMPARE(description(form->Edit3), earlier);
         QCOMPARE(description(form->Edit8), earlier);
+        QCOMPARE(description(form->Edit9), earlier);
 
         form->Edit4->setText(QStringLiteral("EM13NAX"));
         {

@@ -13,9 +13,9 @@ TDGrid1::TDGrid1(QWidget* parent) : QWidget(parent)
 
 void TDGrid1::Button1Click()
 {
-    const grid::SpokenResults spoken = loxbear::Calculate(fields_, speech_).spoken;
+    const grid::SpokenResults spoken = loxbear::Calculate(fields_, speech_, *Edit9).spoken;
     if (!spoken.announcement.empty())
         qtforms::Announce(QString::fromStdString(spoken.announcement));
-    Edit3->setAccessibleDescription(QString::fromStdString(spoken.description));
-    Edit8->setAccessibleDescription(QString::fromStdString(spoken.description));
+    for (auto* result : {Edit3, Edit8, Edit9})
+        result->setAccessibleDescription(QString::fromStdString(spoken.description));
 }

@@ -27,6 +27,9 @@ COMMON_HOURS = "~Both stations dark: from 0658 to 1310 UTC on February 15 to 18"
 ROW_2 = ("February 16: station A sunrise 13:12, sunset 00:12; station B sunrise 17:04, "
          "sunset 06:56; day 47.")
 
+LOXBEAR_RESULT = "Bearing 41 degrees, distance 7744 kilometers; long path 221 degrees, 32196 kilometers"
+EARLIER = "earlier result, for EM13NA to JO01UB; the last Calculate gave none."
+
 # (step title as it begins, utterances said in it; a value given as "=text" must be said
 # exactly once in that step, one given as "~text" within some utterance of it)
 EXPECTED = {
@@ -44,18 +47,21 @@ EXPECTED = {
         ("press Calculate (error box)", ["'abc' is not a valid floating point value."]),
         ("first row", [ROW_1]),
     ],
+    # Loxbear's own walk (STEPS below): its six stops, the long path's line the last.
     "loxbear": [
         ("start loxbear", ["Calculate push button."]),
-        ("Tab through every stop (1/5)", ["=EM13NA selected."]),
-        ("Tab through every stop (2/5)", ["=JO01UB selected."]),
-        ("press Calculate with Space", ["=notification Bearing 41 degrees, distance 7744 kilometers."]),
-        ("Tab to the results (3/4)", ["=41 selected.", "for EM13NA to JO01UB."]),
-        ("Tab to the results (4/4)", ["=7744 selected.", "for EM13NA to JO01UB."]),
-        ("press Calculate (error box)", ["Floating point division by zero."]),
-        ("Tab to the results after the error (4/4)",
-         ["=7744 selected.", "earlier result, for EM13NA to JO01UB; the last Calculate gave none."]),
-        ("to Calculate, press", ["=notification 1st Grid too long, no new bearing and distance."]),
-        ("Tab to 1st Grid", ["too long! selected."]),
+        ("Tab*6 (1/6)", ["=EM13NA selected."]),
+        ("Tab*6 (2/6)", ["=JO01UB selected."]),
+        ("Tab*6 (6/6)", ["Calculate push button."]),
+        ("space", ["=notification " + LOXBEAR_RESULT + "."]),
+        ("Tab*5 (3/5)", ["=41 selected.", "for EM13NA to JO01UB."]),
+        ("Tab*5 (4/5)", ["=7744 selected.", "for EM13NA to JO01UB."]),
+        ("Tab*5 (5/5)", ["~Long path", "~32196 km", "for EM13NA to JO01UB."]),
+        ("space", ["Floating point division by zero."]),
+        ("Tab*5 (4/5)", ["=7744 selected.", EARLIER]),
+        ("Tab*5 (5/5)", ["~32196 km", EARLIER]),
+        ("Tab Tab Tab Tab Tab space", ["=notification 1st Grid too long, no new bearing and distance."]),
+        ("Tab", ["too long! selected."]),
     ],
     "copy": [
         ("space", ["=notification 32 rows, February 15 to March 18."]),
@@ -67,7 +73,7 @@ EXPECTED = {
     "keys": [
         ("Tab:", ["=EM13NA selected."]),
         ("KP_Enter", ["EM13NA selected."]),  # after typing "jo" and Ctrl+Z: the text is back
-        ("Return", ["=notification Bearing 41 degrees, distance 7744 kilometers."]),
+        ("Return", ["=notification " + LOXBEAR_RESULT + "."]),
     ],
 }
 
@@ -93,9 +99,10 @@ EXPECTED["web-loxbear"] = [
     ("Tab", ["Calculate push button."]),
     ("Tab*2 (1/2)", ["=1st Grid entry EM13NA selected."]),
     ("Tab*2 (2/2)", ["=2nd Grid entry JO01UB selected."]),
-    ("space", ["=Bearing 41 degrees, distance 7744 kilometers"]),
-    ("Tab*4 (3/4)", ["=Bearing from G1 to G2 entry 41 selected.", "for EM13NA to JO01UB."]),
-    ("Tab*4 (4/4)", ["=Distance in kilometers entry 7744 selected.", "for EM13NA to JO01UB."]),
+    ("space", ["=" + LOXBEAR_RESULT]),
+    ("Tab*5 (3/5)", ["=Bearing from G1 to G2 entry 41 selected.", "for EM13NA to JO01UB."]),
+    ("Tab*5 (4/5)", ["=Distance in kilometers entry 7744 selected.", "for EM13NA to JO01UB."]),
+    ("Tab*5 (5/5)", ["~Long path", "~32196 km", "for EM13NA to JO01UB."]),
 ]
 
 # Firefox: the same words (its page loads the same way).
@@ -104,18 +111,22 @@ EXPECTED["firefox-loxbear"] = EXPECTED["web-loxbear"]
 
 # The keys of the walks that are not built into orca_says.sh.
 STEPS = {
+    # Every stop and back to Calculate; Calculate; the results and the long path; an error box
+    # and the results kept after it; a locator too long.
+    "loxbear": ["Tab*6", "space", "Tab*5", "Tab Tab type:CR09TX", "Tab type:LA00TA", "Tab Tab Tab Tab", "space",
+                "Tab", "Return", "Tab*5", "KP_Enter", "Tab Tab type:EM13NAX", "Tab Tab Tab Tab Tab space", "Tab"],
     "keys": ["Tab", "type:jo", "ctrl+z", "KP_Enter", "shift+Tab", "Return"],
     "copy": ["Tab*4", "space", "Tab Tab Tab Tab", "ctrl+c", "ctrl+d", "Escape"],
     "web-almanor": ["sleep:8", "Tab", "Tab*4", "space", "Tab Tab Tab Tab", "Down", "ctrl+c", "ctrl+d", "Escape",
                     "shift+Tab*3", "type:x",
                     "shift+Tab", "Return", "Escape"],
-    "web-loxbear": ["sleep:8", "Tab", "Tab*2", "shift+Tab*2", "space", "Tab*4"],
+    "web-loxbear": ["sleep:8", "Tab", "Tab*2", "shift+Tab*2", "space", "Tab*5"],
 }
 STEPS["firefox-almanor"] = STEPS["web-almanor"]
 STEPS["firefox-loxbear"] = STEPS["web-loxbear"]
 
 # Values cut short by one character, as Qt 6.4's own line edit had Orca say them.
-CUT = re.compile(r"^(96\.89|33\.0|200|176\.|-43\.8|EM13N|JO01U|774|4)( selected)?\.$")
+CUT = re.compile(r"^(96\.89|33\.0|200|176\.|-43\.8|EM13N|JO01U|774|4|Long path 221°, 32196 k)( selected)?\.$")
 
 
 def steps(transcript):

@@ -80,7 +80,8 @@ test('the default locators give bearing and distance, told to a listener', async
   await calculate(page);
   assert.deepEqual(await results(page), { bearing: '41', distance: '7744' });
   assert.deepEqual(await hidden(page), ['33.020', '96.875', '51.060', '-1.708']);
-  assert.equal(await announced(page), 'Bearing 41 degrees, distance 7744 kilometers');
+  assert.equal(await announced(page), 'Bearing 41 degrees, distance 7744 kilometers; long path 221 degrees, 32196 kilometers');
+  assert.equal(await value(page, 'Edit9'), 'Long path 221\u00B0, 32196 km');
   assert.equal(await focusedName(page), 'Button1');
   if (!devtools) {
     t.diagnostic('what a screen reader gets is read in Chromium only');
@@ -92,9 +93,11 @@ test('the default locators give bearing and distance, told to a listener', async
   assert.equal(field('Bearing from G1 to G2').description, 'for EM13NA to JO01UB');
   assert.equal(field('Distance in kilometers').description, 'for EM13NA to JO01UB');
   assert.equal(field('Distance in kilometers').value, '7744');
+  assert.equal(field('Long path').description, 'for EM13NA to JO01UB');
+  assert.equal(field('Long path').value, 'Long path 221\u00B0, 32196 km');
   assert.equal(field('1st Grid').value, 'EM13NA');
   assert.ok(field('2nd Grid'));
-  assert.equal(tree.filter((node) => node.role === 'textbox').length, 4);  // the hidden four are not there
+  assert.equal(tree.filter((node) => node.role === 'textbox').length, 5);  // the hidden four are not there
   await finish(visit);
 });
 
@@ -108,6 +111,7 @@ test('a locator too long is answered in its field, the earlier results kept and 
   assert.equal(await value(page, 'Edit7'), 'JO01UB');
   assert.deepEqual(await hidden(page), ['33.020', '96.875', '0', '0']);
   assert.deepEqual(await results(page), { bearing: '41', distance: '7744' });
+  assert.equal(await value(page, 'Edit9'), 'Long path 221\u00B0, 32196 km');  // kept as the results are
   if (devtools) {
     const tree = await accessibilityTree(page);
     assert.equal(textbox(tree, 'Bearing from G1 to G2').description,
@@ -187,7 +191,11 @@ test('locators become capitals as typed or pasted, and undo and redo still work'
 test('Tab walks the visible fields in the described order; Enter in a field calculates nothing', async () => {
   const visit = await openProgram(site, 'loxbear');
   const { page } = visit;
-  assert.deepEqual(await tabWalk(page, 'Button1', 4), ['Button1', 'Edit4', 'Edit7', 'Edit3', 'Edit8']);
+  assert.deepEqual(await tabWalk(page, 'Button1', 5), ['Button1', 'Edit4', 'Edit7', 'Edit3', 'Edit8', 'Edit9']);
+  // The long path's line is read, never typed into.
+  await control(page, 'Edit9').focus();
+  await page.keyboard.type('x');
+  assert.equal(await value(page, 'Edit9'), '');
   await control(page, 'Edit7').focus();
   await page.keyboard.press('Enter');
   assert.deepEqual(await results(page), { bearing: '', distance: '' });

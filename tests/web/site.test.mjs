@@ -277,10 +277,10 @@ const phoneLayout = {
     },
   },
   loxbear: {
-    lines: [['Edit4', 'Edit7'], ['Button1'], ['Edit3', 'Edit8']],
+    lines: [['Edit4', 'Edit7'], ['Button1'], ['Edit3', 'Edit8'], ['Edit9']],
     keyboards: {
       Edit4: ['', 'characters', false], Edit7: ['', 'characters', false],
-      Edit3: ['', '', true], Edit8: ['', '', true],
+      Edit3: ['', '', true], Edit8: ['', '', true], Edit9: ['', '', true],
     },
   },
 };

@@ -118,6 +118,35 @@ TEST_F(LoxbearWin32, TooLongIsWrittenAsIsWithoutABox)
     EXPECT_EQ(Hidden(), (std::vector<std::string>{"51.060", "-1.708", "0", "0"}));
 }
 
+// The long path's line: written by each result, kept when a Calculate gives none, read-only,
+// and the next stop after the distance.
+TEST_F(LoxbearWin32, TheLongPathLine)
+{
+    const std::string longPath = "Long path 221\xC2\xB0, 32196 km";
+    EXPECT_EQ(TextOf(form->Edit9), "");
+    EXPECT_NE(GetWindowLongW(form->Edit9->Handle(), GWL_STYLE) & ES_READONLY, 0);
+    Click(form->Button1);
+    EXPECT_EQ(TextOf(form->Edit9), longPath);
+    SetFocus(form->Edit9->Handle());
+    win32test::TypeText(L"x");
+    EXPECT_EQ(TextOf(form->Edit9), longPath);
+
+    SetTextOf(form->Edit4, "EM13NAX");
+    Click(form->Button1);
+    EXPECT_EQ(TextOf(form->Edit9), longPath);
+    SetTextOf(form->Edit4, "CR09TX");
+    SetTextOf(form->Edit7, "LA00TA");
+    EXPECT_EQ(Click(form->Button1).count, 1);
+    EXPECT_EQ(TextOf(form->Edit9), longPath);
+    SetTextOf(form->Edit4, "JO01UB");
+    SetTextOf(form->Edit7, "JO01UB");
+    Click(form->Button1);
+    EXPECT_EQ(TextOf(form->Edit9), "Long path 90\xC2\xB0, 39940 km");
+
+    EXPECT_EQ(GetNextDlgTabItem(form->Handle(), form->Edit8->Handle(), FALSE), form->Edit9->Handle());
+    EXPECT_EQ(GetNextDlgTabItem(form->Handle(), form->Edit9->Handle(), FALSE), form->Button1->Handle());
+}
+
 TEST_F(LoxbearWin32, DivisionByZeroShowsTheBoxAndKeepsTheResults)
 {
     Click(form->Button1);

@@ -468,11 +468,17 @@ TEST_F(ScreenReaderOnWindows, LoxbearResultsSayWhichPairTheyAreFor)
     SendMessageW(loxbear.Calculate(), BM_CLICK, 0, 0);
     const WinEvent* live = log.Await(EVENT_OBJECT_LIVEREGIONCHANGED);
     ASSERT_NE(live, nullptr);
-    EXPECT_EQ(Accessible(*live).Name(), L"Bearing 41 degrees, distance 7744 kilometers");
+    EXPECT_EQ(Accessible(*live).Name(),
+              L"Bearing 41 degrees, distance 7744 kilometers; long path 221 degrees, 32196 kilometers");
     const WinEvent* changed = log.Await(EVENT_OBJECT_DESCRIPTIONCHANGE);
     ASSERT_NE(changed, nullptr);
     EXPECT_EQ(Accessible(bearing).Description(), L"for EM13NA to JO01UB");
     EXPECT_EQ(Accessible(distance).Description(), L"for EM13NA to JO01UB");
+    // The long path's line is named and described as the results are.
+    const HWND longPath = loxbear.Field(L"Long path");
+    ASSERT_NE(longPath, nullptr);
+    EXPECT_EQ(Accessible(longPath).Value(), L"Long path 221\u00B0, 32196 km");
+    EXPECT_EQ(Accessible(longPath).Description(), L"for EM13NA to JO01UB");
 
     // A Calculate that gives no result keeps the earlier results, and says so.
     log.Clear();
@@ -484,6 +490,8 @@ TEST_F(ScreenReaderOnWindows, LoxbearResultsSayWhichPairTheyAreFor)
     const std::wstring earlier = L"earlier result, for EM13NA to JO01UB; the last Calculate gave none";
     EXPECT_EQ(Accessible(bearing).Description(), earlier);
     EXPECT_EQ(Accessible(distance).Description(), earlier);
+    EXPECT_EQ(Accessible(longPath).Description(), earlier);
+    EXPECT_EQ(Accessible(longPath).Value(), L"Long path 221\u00B0, 32196 km");
 }
 
 }  // namespace

@@ -64,9 +64,18 @@ inline ControlLayout ResultEdit(int left, int top, int width, int height, int ta
 // further right), after every other control in the tab order; read, never typed into.
 inline ControlLayout LongPathLine()
 {
-    ControlLayout line = ResultEdit(8, 136, 200, 20, 9, {}, "Long path");
+    ControlLayout line = ResultEdit(8, 136, 148, 20, 9, {}, "Long path");
     line.readOnly = true;
     return line;
+}
+
+// Beside the long path's line: the first locator from where the device is, on the pages.
+inline ControlLayout UseMyLocation()
+{
+    ControlLayout button{{}, ControlKind::Button, 162, 135, 88, 22, 10, "Use my location"};
+    button.needsLocation = true;
+    button.accessibleDescription = "sets the 1st Grid to the locator of where this device is";
+    return button;
 }
 
 }  // namespace rows
@@ -80,8 +89,9 @@ DGrid1Description<Kit> DescribeDGrid1()
     using R = layout::Rows<DGrid1Controls<Kit>, grid::GridField>;
     using namespace rows;
     layout::WindowLayout window{"DGrid1", "Tirvane Grid to Grid", 188, 136, 262, 194};
-    // On a phone: the two locators, Calculate, then the results, the long path below them.
-    window.phoneLines = {{"Edit4", "Edit7"}, {"Button1"}, {"Edit3", "Edit8"}, {"Edit9"}};
+    // On a phone: the two locators, where the device is, Calculate, then the results, the
+    // long path below them.
+    window.phoneLines = {{"Edit4", "Edit7"}, {"Button2"}, {"Button1"}, {"Edit3", "Edit8"}, {"Edit9"}};
     return {
         window,
         {
@@ -99,6 +109,7 @@ DGrid1Description<Kit> DescribeDGrid1()
             LAYOUT_FIELD(R, Edit3, ResultEdit(152, 48, 41, 24, 7, kBold13, "Bearing from G1 to G2")),
             LAYOUT_FIELD(R, Edit8, ResultEdit(16, 96, 89, 32, 8, kBold19, "Distance in kilometers")),
             LAYOUT_CONTROL(R, Edit9, LongPathLine()),
+            LAYOUT_CONTROL(R, Button2, UseMyLocation()),
         },
     };
 }

@@ -7,6 +7,7 @@
 #include "dgrid1_calculate.h"
 #include "dgrid1_controls.h"
 #include "dgrid1_description.h"
+#include "dgrid1_location.h"
 #include "platform/layout/build_form.h"
 
 namespace loxbear {
@@ -19,6 +20,13 @@ public:
         static const auto description = DescribeDGrid1<Kit>();
         fields_ = layout::BuildForm(*this, *this, description);
         this->Button1->OnClick = [this] { Button1Click(); };
+        if constexpr (requires { this->Button2->OnLocated; }) {
+            if (this->Button2)
+                this->Button2->OnLocated = [this](const layout::Located& at) {
+                    if (const std::string told = UseLocation(fields_, at); !told.empty())
+                        this->Announce(told);
+                };
+        }
     }
 
     void Button1Click()

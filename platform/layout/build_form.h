@@ -65,7 +65,13 @@ FieldControls<typename Controls::Kit, Field> BuildForm(typename Controls::Kit::W
     const auto created = Kit::BuildControls(window, description.window, layouts);
     FieldControls<Kit, Field> fields;
     for (const auto& row : description.controls) {
-        typename Kit::Control* control = created.at(row.layout.name);
+        const auto found = created.find(row.layout.name);
+        if (found == created.end()) {
+            if (row.layout.needsLocation)
+                continue;  // this kit cannot ask where the device is: the member stays null
+            throw FormDescriptionError("control " + row.layout.name + " was not created");
+        }
+        typename Kit::Control* control = found->second;
         row.bind(controls, control);
         if (row.field)
             fields.Set(*row.field, dynamic_cast<typename Kit::Edit*>(control));

@@ -49,6 +49,8 @@ struct ControlLayout {
     bool result = false;       // edit fields: only "Calculate" writes them; shown as a result where
                                // the layout is the phone's
     bool readOnly = false;     // edit fields: reached by Tab and read, never typed into
+    bool needsLocation = false;  // buttons: an action from where the device is; only a kit that
+                                 // can ask the device (the browser) creates it
     bool wordWrap = false;     // labels: wrap within the width, height follows the text
     SystemColour colour = SystemColour::Inherit;
     int itemHeight = 0;        // list boxes: pixels per row

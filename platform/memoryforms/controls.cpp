@@ -16,6 +16,8 @@ std::map<std::string, Control*> Form::BuildControls(const layout::WindowLayout&,
 {
     std::map<std::string, Control*> created;
     for (const auto& layout : controls) {
+        if (layout.needsLocation)
+            continue;  // nothing in memory knows where it is
         std::unique_ptr<Control> control;
         switch (layout.kind) {
         case layout::ControlKind::Label: control = std::make_unique<Label>(layout); break;

@@ -131,6 +131,8 @@ std::map<std::string, QWidget*> Kit::BuildControls(QWidget& form, const layout::
     std::map<std::string, QWidget*> byName;
     std::map<int, QWidget*> byTabOrder;
     for (const ControlLayout& c : controls) {
+        if (c.needsLocation)
+            continue;  // a desktop program here has no location service to ask
         QWidget* control = CreateControl(form, c);
         if (!byName.emplace(c.name, control).second)
             throw FormDescriptionError("two controls are named " + c.name);

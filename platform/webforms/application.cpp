@@ -31,7 +31,7 @@ void Application::ShowErrorBox(const std::string& caption, const std::string& te
 
 }  // namespace webforms
 
-// What the page calls back: a button was pressed; a list's rows were copied; a list's
+// What the page calls back: a button was pressed; the device told where it is, or why not; a list's rows were copied; a list's
 // command was chosen; the browser's language changed. Kept in the program for the page's side, which lists them as its
 // library's dependencies.
 extern "C" {
@@ -40,6 +40,12 @@ EMSCRIPTEN_KEEPALIVE void webforms_click(int handle)
 {
     if (webforms::Button* button = webforms::Button::WithHandle(handle); button && button->OnClick)
         button->OnClick();
+}
+
+EMSCRIPTEN_KEEPALIVE void webforms_located(int handle, int failure, double latitude, double longitude)
+{
+    if (webforms::Button* button = webforms::Button::WithHandle(handle); button && button->OnLocated)
+        button->OnLocated({static_cast<layout::LocationFailure>(failure), latitude, longitude});
 }
 
 EMSCRIPTEN_KEEPALIVE void webforms_list_copied(int handle, int rows)

@@ -12,6 +12,7 @@
 #include "platform/layout/form_layout.h"
 #include "platform/layout/list_command.h"
 #include "platform/layout/list_line.h"
+#include "platform/layout/location.h"
 
 namespace webforms {
 
@@ -47,6 +48,8 @@ public:
     explicit Button(int handle);
     ~Button() override;
     std::function<void()> OnClick;
+    // A button that asks where the device is: told the position, or why there is none.
+    std::function<void(const layout::Located&)> OnLocated;
 
     // The button whose element was clicked, if it is still there.
     static Button* WithHandle(int handle);

@@ -11,7 +11,9 @@ int webforms_label(int window, const char* name, const char* text, bool wordWrap
 // `result` field is one only "Calculate" writes.
 int webforms_edit(int window, const char* name, const char* text, bool upperCase, const char* input, bool result,
                  bool readOnly);
-int webforms_button(int window, const char* name, const char* text);
+// A button that `locates` asks the browser where the device is when pressed, and the page
+// calls webforms_located with the answer instead of webforms_click.
+int webforms_button(int window, const char* name, const char* text, bool locates);
 int webforms_list_box(int window, const char* name, int itemHeight, const char* const* columnHeads, int headCount);
 void webforms_place(int handle, int left, int top, int width, int height, int fontPixels, int fontBold,
                     const char* colour, bool visible);
@@ -43,6 +45,8 @@ void webforms_watch_language();
 // pressed; a list's rows were copied; a list's command was chosen; the browser's language
 // changed.
 void webforms_click(int handle);
+// `failure` is a layout::LocationFailure; the position is in degrees, longitude east-positive.
+void webforms_located(int handle, int failure, double latitude, double longitude);
 void webforms_list_copied(int handle, int rows);
 void webforms_list_command_chosen(int handle, int index);
 void webforms_regional_settings_changed();

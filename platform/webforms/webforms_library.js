@@ -3,7 +3,7 @@
 // hands clicks and language changes back. Every control, text, size and colour comes from
 // the C++ side's window description; the look is the style sheet's.
 mergeInto(LibraryManager.library, {
-  $WebForms__deps: ['webforms_list_copied', 'webforms_list_command_chosen'],
+  $WebForms__deps: ['webforms_list_copied', 'webforms_list_command_chosen', 'webforms_located'],
   $WebForms: {
     elements: [],
     liveRegion: null,
@@ -99,6 +99,25 @@ mergeInto(LibraryManager.library, {
     // On a phone, after a button's click, the lines below the button's own (the results, the
     // table's first rows) scrolled into view as far as they fit, never past their top; the
     // focus stays on the button.
+    // Asks the browser where the device is, once, and hands the answer to the program: a
+    // position, or the failure as the browser numbers it (1 not allowed, 2 not known, 3 not in
+    // time), or 4 where the page is no secure one and the browser would not ask. Nothing is
+    // kept or sent anywhere; the button says it is busy while the browser asks.
+    locate: function (handle, button) {
+      var answer = function (failure, latitude, longitude) {
+        button.removeAttribute('aria-busy');
+        _webforms_located(handle, failure, latitude, longitude);
+      };
+      if (!globalThis.isSecureContext || !navigator.geolocation) {
+        answer(4, 0, 0);
+        return;
+      }
+      button.setAttribute('aria-busy', 'true');
+      navigator.geolocation.getCurrentPosition(
+        function (position) { answer(0, position.coords.latitude, position.coords.longitude); },
+        function (error) { answer(error.code === 1 || error.code === 3 ? error.code : 2, 0, 0); },
+        { enableHighAccuracy: false, timeout: 20000, maximumAge: 60000 });
+    },
     showWhatFollows: function (button) {
       var line = button.closest('.phone-line');
       if (!line) return;
@@ -482,8 +501,8 @@ mergeInto(LibraryManager.library, {
     return WebForms.addControl(window, name, element);
   },
 
-  webforms_button__deps: ['$WebForms', 'webforms_click'],
-  webforms_button: function (window, name, text) {
+  webforms_button__deps: ['$WebForms', 'webforms_click', 'webforms_located'],
+  webforms_button: function (window, name, text, locates) {
     var element = document.createElement('button');
     element.type = 'button';
     element.className = 'button';
@@ -491,6 +510,10 @@ mergeInto(LibraryManager.library, {
     var handle = WebForms.addControl(window, name, element);
     element.addEventListener('click', function () {
       if (WebForms.boxOpen) return;
+      if (locates) {
+        WebForms.locate(handle, element);
+        return;
+      }
       _webforms_click(handle);
       if (!WebForms.boxOpen) WebForms.showWhatFollows(element);
     });

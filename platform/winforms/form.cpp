@@ -94,6 +94,8 @@ std::map<std::string, Control*> Form::BuildControls(const layout::WindowLayout& 
 
     std::map<std::string, Control*> byName;
     for (const auto& layout : controls) {
+        if (layout.needsLocation)
+            continue;  // no location service is asked on the desktop
         std::unique_ptr<Control> control;
         switch (layout.kind) {
         case layout::ControlKind::Label:

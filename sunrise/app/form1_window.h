@@ -12,6 +12,7 @@
 #include "form1_calculate.h"
 #include "form1_controls.h"
 #include "form1_description.h"
+#include "form1_location.h"
 #include "platform/layout/build_form.h"
 #include "sunrise/core/row_speech.h"
 
@@ -27,6 +28,13 @@ public:
         this->Button2->OnClick = [this] { Button2Click(); };
         this->ListBox1->OnCopied = [this](std::size_t rows) { this->Announce(sunrise::SpokenRowsCopied(rows)); };
         this->ListBox1->AddCommand(kDayAndNight, [this] { ShowDayAndNight(); });
+        if constexpr (requires { this->Button3->OnLocated; }) {
+            if (this->Button3)
+                this->Button3->OnLocated = [this](const layout::Located& at) {
+                    if (const std::string told = UseLocation(fields_, at); !told.empty())
+                        this->Announce(told);
+                };
+        }
     }
 
     void Button2Click()

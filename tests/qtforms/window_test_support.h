@@ -137,7 +137,7 @@ QStringList DescribedTabWalk(const Description& description)
 {
     std::vector<const layout::ControlLayout*> stops;
     for (const auto& row : description.controls)
-        if (row.layout.tabOrder >= 0 && row.layout.visible)
+        if (row.layout.tabOrder >= 0 && row.layout.visible && !row.layout.needsLocation)
             stops.push_back(&row.layout);
     std::stable_sort(stops.begin(), stops.end(), [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
     QStringList names;
@@ -224,6 +224,10 @@ void CheckBuiltAsDescribed(QWidget& form, const std::type_identity_t<Controls>& 
     QCOMPARE(form.frameGeometry().size(), QSize(window.width, window.height));
     QCOMPARE(form.font().pixelSize(), window.font.pixelHeight);
     for (const auto& row : description.controls) {
+        if (row.layout.needsLocation) {  // an action from where the device is: the pages' alone
+            QVERIFY2(!row.member(controls), row.layout.name.c_str());
+            continue;
+        }
         CheckControl(form, row.member(controls), row);
         if (QTest::currentTestFailed())
             return;

@@ -431,6 +431,10 @@ void CheckBuiltAsDescribed(const winforms::Form& form, const std::type_identity_
     std::vector<int> orders;
     for (const auto& row : description.controls) {
         const winforms::Control* control = row.member(controls);
+        if (row.layout.needsLocation) {  // an action from where the device is: the pages' alone
+            EXPECT_EQ(control, nullptr) << row.layout.name;
+            continue;
+        }
         CheckControl(form, control, row);
         if (control && row.layout.tabOrder >= 0 && row.layout.visible) {
             const auto at = std::upper_bound(orders.begin(), orders.end(), row.layout.tabOrder) - orders.begin();

@@ -361,9 +361,14 @@ mergeInto(LibraryManager.library, {
         var item = event.target.closest('[role=menuitem]');
         if (item) choose(item);
       });
-      document.body.appendChild(menu);
-      menu.style.left = Math.max(0, Math.min(x, document.documentElement.clientWidth - menu.offsetWidth)) + 'px';
-      menu.style.top = Math.max(0, Math.min(y, document.documentElement.clientHeight - menu.offsetHeight)) + 'px';
+      // The menu is the window's own, inside its landmark; where the window is drawn scaled,
+      // the menu's place is given in the window's scale.
+      var frame = list.closest('.window') || document.body;
+      frame.appendChild(menu);
+      var zoom = Number(getComputedStyle(frame).zoom) || 1;
+      var drawn = menu.getBoundingClientRect();
+      menu.style.left = Math.max(0, Math.min(x, document.documentElement.clientWidth - drawn.width)) / zoom + 'px';
+      menu.style.top = Math.max(0, Math.min(y, document.documentElement.clientHeight - drawn.height)) / zoom + 'px';
       document.addEventListener('pointerdown', outside, true);
       items[0].focus();
     },

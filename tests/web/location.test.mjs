@@ -117,7 +117,7 @@ test('the action comes after every described stop, and on a phone below its stat
 
 // The browser's own geolocation, which only Chromium's driver can grant and place.
 test('chromium: the browser\'s own location, granted and not', async (t) => {
-  if (!where(t, 'a granted geolocation')) return;
+  if (!where(t, 'granted geolocation')) return;
   {
     const visit = await openProgram(site, 'loxbear', { permissions: ['geolocation'], geolocation: { latitude: 33.02, longitude: -96.875 } });
     const { page } = visit;

@@ -1,11 +1,14 @@
 // tirvane: the windows' numbers for scripts, pipes and terminals.
 
 #include <clocale>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "platform/layout/decimal_symbol.h"
+#include "platform/layout/utf8.h"
+#include "platform/runtime/utc_clock.h"
 #include "file_streams.h"
 #include "interrupt.h"
 #include "tirvane.h"
@@ -89,11 +92,30 @@ void UseBinaryStreams() {}
 
 #endif
 
+// TIRVANE_NOW, where set, is the moment the program takes for now ("2027-01-02T22:14Z"):
+// for scripts that plan ahead and for tests. False when it is set to no such time.
+bool ReadTheClock()
+{
+    const char* now = std::getenv("TIRVANE_NOW");
+    if (!now)
+        return true;
+    const auto moment = runtime::ParseUtcTime(now);
+    if (!moment) {
+        std::cerr << "tirvane: TIRVANE_NOW is '" << layout::WithoutControls(now)
+                  << "', not a UTC time such as 2027-01-02T22:14Z or 2027-01-02\n";
+        return false;
+    }
+    runtime::SetUtcClock([seconds = *moment] { return seconds; });
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     UseBinaryStreams();
+    if (!ReadTheClock())
+        return cli::kExitUsage;
     cli::CatchInterrupt();
     // The program's own buffers: a failed write is told with its reason, and the batch
     // flushes its answers itself before it waits for input, not at every line.

@@ -30,7 +30,7 @@ std::string HelpOf(const OptionRow& option)
         help += ' ' + std::string(option.help);
     if (!field.accessibleDescription.empty())
         help += ", " + field.accessibleDescription;
-    return help + " (default " + field.text + ")";
+    return help + " (default " + (option.today ? std::string("today's in UTC") : field.text) + ")";
 }
 
 // `text` broken into lines of at most `width` characters after an indent of `indent`

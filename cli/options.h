@@ -46,6 +46,7 @@ struct OptionRow {
     Station station{};              // whose coordinates it gives, if any
     std::string_view help{};        // TableField: words after the field's name; others: the whole help
     std::string_view choices{};     // the values a completion offers
+    bool today = false;             // a date field that is today's in UTC when not given
 };
 
 inline constexpr std::array<OptionRow, 18> kOptions = {{
@@ -58,9 +59,9 @@ inline constexpr std::array<OptionRow, 18> kOptions = {{
      "instead of --lat-a and --lon-a"},
     {"--grid-b", {}, "L", kForTable, OptionKind::Locator, {}, Station::B,
      "Station B's latitude and longitude from its Maidenhead locator; instead of --lat-b and --lon-b"},
-    {"--month", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit4, {}, "of the first row's date"},
-    {"--day", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit5, {}, "of the first row's date"},
-    {"--year", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit9, {}, "of the first row's date"},
+    {"--month", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit4, {}, "of the first row's date", {}, true},
+    {"--day", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit5, {}, "of the first row's date", {}, true},
+    {"--year", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit9, {}, "of the first row's date", {}, true},
     {"--units", {}, "U", kForGrid, OptionKind::Units, {}, {},
      "the unit of every distance written: km (the default), mi (statute miles of 1.609344 km) or nm (nautical "
      "miles of 1.852 km), rounded to a whole number after converting; json keeps distance_km too",
@@ -91,8 +92,8 @@ inline constexpr std::array<OptionRow, 18> kOptions = {{
 // The option of that name (long or short), or null. "--" is no option to look up.
 const OptionRow* FindOption(std::string_view name);
 
-// The text a field holds when no option gives it: the window's default text; empty for
-// options that fill no field.
+// The text a field holds when no option gives it: the window's default text (a date
+// field's is today's in UTC instead); empty for options that fill no field.
 std::string DefaultText(const OptionRow& option);
 
 // The lines --help gives for the options `commands` takes alone (kForTable), or for those

@@ -7,6 +7,7 @@
 #include "grid/core/position_locator.h"
 #include "grid/core/result_speech.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/utc_clock.h"
 #include "command_line.h"
 #include "file_streams.h"
 #include "interrupt.h"
@@ -84,6 +85,12 @@ int RunTable(const Request& request, Application& application, std::ostream& out
         Complain(err, *refused);
         return kExitError;
     }
+    // A date field not given is today's in UTC, as Today writes it; the others hold the
+    // window's default texts.
+    const runtime::UtcDate today = runtime::TodayUtc();
+    window.Fields()[sunrise::SunField::Edit4].Type(runtime::IntegerText(today.month));
+    window.Fields()[sunrise::SunField::Edit5].Type(runtime::IntegerText(today.day));
+    window.Fields()[sunrise::SunField::Edit9].Type(runtime::IntegerText(today.year));
     for (const auto& [field, text] : request.tableFields)
         window.Fields()[field].Type(text);
     const auto summary = almanor::Calculate(window, window.Fields());

@@ -49,6 +49,7 @@ struct ControlLayout {
     bool result = false;       // edit fields: only "Calculate" writes them; shown as a result where
                                // the layout is the phone's
     bool readOnly = false;     // edit fields: reached by Tab and read, never typed into
+    char accessKey = 0;        // buttons: the letter that presses it with Alt (shown underlined)
     bool needsLocation = false;  // buttons: an action from where the device is; only a kit that
                                  // can ask the device (the browser) creates it
     bool wordWrap = false;     // labels: wrap within the width, height follows the text
@@ -69,6 +70,25 @@ struct WindowLayout {
     // follow the lines there. Controls named in no line stay where the tab order puts them.
     std::vector<std::vector<std::string>> phoneLines{};
 };
+
+// A button's text as the desktop toolkits write a key letter: "&" before the first letter
+// that is its access key ("&Today"), any "&" of its own doubled.
+inline std::string TextWithAccessKey(const ControlLayout& control)
+{
+    std::string text;
+    bool marked = control.accessKey == 0;
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (const char c : control.text) {
+        if (c == '&')
+            text += '&';
+        else if (!marked && upper(c) == upper(control.accessKey)) {
+            text += '&';
+            marked = true;
+        }
+        text += c;
+    }
+    return text;
+}
 
 // The error raised while a window is created from a description that does not fit its
 // controls: a control of the wrong kind for its member, two controls of one name, a field of

@@ -106,7 +106,7 @@ QWidget* CreateControl(QWidget& form, const ControlLayout& layout)
         return edit;
     }
     case ControlKind::Button: {
-        return new Button(ToQString(layout.text), &form);  // never the default button
+        return new Button(ToQString(layout::TextWithAccessKey(layout)), &form);  // never the default button
     }
     case ControlKind::ListBox:
         return new ListBox(layout.itemHeight, &form);

@@ -174,7 +174,8 @@ std::unique_ptr<Control> CreateControl(int client, const ControlLayout& c)
                          c.readOnly));
         break;
     case ControlKind::Button:
-        control = std::make_unique<Button>(webforms_button(client, c.name.c_str(), c.text.c_str(), c.needsLocation));
+        control = std::make_unique<Button>(
+            webforms_button(client, c.name.c_str(), c.text.c_str(), c.needsLocation, c.accessKey));
         break;
     case ControlKind::ListBox: {
         std::vector<const char*> heads;

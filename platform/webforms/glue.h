@@ -13,7 +13,8 @@ int webforms_edit(int window, const char* name, const char* text, bool upperCase
                  bool readOnly);
 // A button that `locates` asks the browser where the device is when pressed, and the page
 // calls webforms_located with the answer instead of webforms_click.
-int webforms_button(int window, const char* name, const char* text, bool locates);
+// `accessKey` (0 for none) presses it with Alt and is shown underlined.
+int webforms_button(int window, const char* name, const char* text, bool locates, int accessKey);
 int webforms_list_box(int window, const char* name, int itemHeight, const char* const* columnHeads, int headCount);
 void webforms_place(int handle, int left, int top, int width, int height, int fontPixels, int fontBold,
                     const char* colour, bool visible);

@@ -507,11 +507,29 @@ mergeInto(LibraryManager.library, {
   },
 
   webforms_button__deps: ['$WebForms', 'webforms_click', 'webforms_located'],
-  webforms_button: function (window, name, text, locates) {
+  webforms_button: function (window, name, text, locates, accessKey) {
     var element = document.createElement('button');
     element.type = 'button';
     element.className = 'button';
     element.textContent = UTF8ToString(text);
+    if (accessKey) {
+      // Alt and the letter press it, as on the desktop and in every browser alike (a
+      // browser's own access keys differ: Alt+Shift in Firefox); the letter is underlined.
+      var letter = String.fromCharCode(accessKey).toUpperCase();
+      var caption = element.textContent, at = caption.toUpperCase().indexOf(letter);
+      element.setAttribute('aria-keyshortcuts', 'Alt+' + letter);
+      document.addEventListener('keydown', function (event) {
+        if (!event.altKey || event.ctrlKey || event.metaKey || event.code !== 'Key' + letter) return;
+        if (WebForms.boxOpen || element.hidden || !element.isConnected) return;
+        event.preventDefault();
+        element.click();
+      });
+      if (at >= 0) {
+        var underlined = document.createElement('u');
+        underlined.textContent = caption.charAt(at);
+        element.replaceChildren(caption.slice(0, at), underlined, caption.slice(at + 1));
+      }
+    }
     var handle = WebForms.addControl(window, name, element);
     element.addEventListener('click', function () {
       if (WebForms.boxOpen) return;

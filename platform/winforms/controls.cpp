@@ -32,7 +32,8 @@ void Control::Create(HWND parent, int id)
     if (layout_.tabOrder >= 0)
         style |= WS_TABSTOP;
     // Geometry and font are set by the form, for the monitor's density.
-    handle_ = CreateWindowExW(ExtendedStyle(), ClassName(), WideFromUtf8(layout_.text).c_str(), style, 0, 0, 0, 0,
+    const std::string text = layout_.kind == layout::ControlKind::Button ? layout::TextWithAccessKey(layout_) : layout_.text;
+    handle_ = CreateWindowExW(ExtendedStyle(), ClassName(), WideFromUtf8(text).c_str(), style, 0, 0, 0, 0,
                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
                               nullptr);
     if (!handle_)

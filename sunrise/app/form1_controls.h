@@ -35,6 +35,7 @@ struct Form1Controls {
     typename Kit::Label* Label13 = nullptr;
     typename Kit::ListBox* ListBox1 = nullptr;
     typename Kit::Button* Button3 = nullptr;  // "Use my location", where the kit can ask (else null)
+    typename Kit::Button* Button4 = nullptr;  // "Today": today's UTC date into the date fields
 
     // The latest "Calculate"'s rows with their numbers, of which the list shows the text.
     sunrise::SunRun Table;

@@ -87,15 +87,20 @@ Form1Description<Kit> DescribeForm1()
         "station B sunset, all in UTC as hours and minutes, then the day of the year";
     list.columnHeads = {"A rise", "A set", "Date", "B rise", "B set", "Day"};
 
-    // Below the table, after every other stop: station A from where the device is, on the pages.
-    ControlLayout useMyLocation{{}, ControlKind::Button, 24, 408, 105, 25, 11, "Use my location"};
+    // Below the table, after every other stop: today's date (Alt+T), then station A from where
+    // the device is, on the pages.
+    ControlLayout today{{}, ControlKind::Button, 24, 408, 65, 25, 11, "Today"};
+    today.accessKey = 'T';
+    today.accessibleDescription = "writes today's date in UTC into the month, day and year fields";
+    ControlLayout useMyLocation{{}, ControlKind::Button, 96, 408, 105, 25, 12, "Use my location"};
     useMyLocation.needsLocation = true;
     useMyLocation.accessibleDescription = "sets station A's latitude and longitude to where this device is";
 
     layout::WindowLayout window{"Form1", "Tirvane Sunrise/Sunset", 99, 144, 492, 472};
     // On a phone: each station's latitude and longitude side by side (station A's from where
-    // the device is below them), the first day on one line, then Calculate and the table.
-    window.phoneLines = {{"Edit2", "Edit1"}, {"Button3"}, {"Edit11", "Edit10"}, {"Edit4", "Edit5", "Edit9"},
+    // the device is below them), the first day on one line with Today, then Calculate and the
+    // table.
+    window.phoneLines = {{"Edit2", "Edit1"}, {"Button3"}, {"Edit11", "Edit10"}, {"Edit4", "Edit5", "Edit9", "Button4"},
                          {"Button2"}, {"ListBox1"}};
 
     return {
@@ -126,6 +131,7 @@ Form1Description<Kit> DescribeForm1()
             LAYOUT_FIELD(R, Edit11, CoordinateEdit(144, 16, 9, "-43.83", "Station B latitude", kNorthPositive)),
             LAYOUT_CONTROL(R, ListBox1, list),
             LAYOUT_CONTROL(R, Button3, useMyLocation),
+            LAYOUT_CONTROL(R, Button4, today),
         },
     };
 }

@@ -13,6 +13,7 @@
 #include "form1_controls.h"
 #include "form1_description.h"
 #include "form1_location.h"
+#include "form1_today.h"
 #include "platform/layout/build_form.h"
 #include "sunrise/core/row_speech.h"
 
@@ -28,6 +29,7 @@ public:
         this->Button2->OnClick = [this] { Button2Click(); };
         this->ListBox1->OnCopied = [this](std::size_t rows) { this->Announce(sunrise::SpokenRowsCopied(rows)); };
         this->ListBox1->AddCommand(kDayAndNight, [this] { ShowDayAndNight(); });
+        this->Button4->OnClick = [this] { this->Announce(WriteToday(fields_)); };
         if constexpr (requires { this->Button3->OnLocated; }) {
             if (this->Button3)
                 this->Button3->OnLocated = [this](const layout::Located& at) {

@@ -287,6 +287,15 @@ CASES = [
     ("table from a four-character locator", ["table", "--grid-a", "EM13", "--format", "csv"], None, {},
      lambda out: out == run_tirvane(["table", "--lat-a", "33.480", "--lon-a", "97.042", "--format", "csv"], None, {})[0],
      None, 0),
+    # A date not given is today's in UTC, by the program's clock.
+    ("a table without a date starts today", ["table"], None, {"TIRVANE_NOW": "2027-01-02T22:14Z"},
+     lambda out: lines(out)[0].split()[2] == "1/2" and len(lines(out)) == 32, None, 0),
+    ("a month given, the day and year today's", ["table", "--month", "3", "--format", "csv"], None,
+     {"TIRVANE_NOW": "2027-01-02T22:14Z"},
+     lambda out: out == run_tirvane(["table", "--month", "3", "--day", "2", "--year", "2027", "--format", "csv"],
+                                    None, {"TIRVANE_NOW": "2002-02-15"})[0], None, 0),
+    ("a clock that is no time", ["grid"], None, {"TIRVANE_NOW": "tomorrow"}, "",
+     "tirvane: TIRVANE_NOW is 'tomorrow', not a UTC time such as 2027-01-02T22:14Z or 2027-01-02\n", 2),
     ("a locator Loxbear refuses", ["table", "--grid-a", "EM13NAX"], None, {}, "", "tirvane: --grid-a: too long!\n", 1),
     ("station B's locator refused", ["table", "--grid-b", "JO01UBXY"], None, {}, "", "tirvane: --grid-b: too long!\n", 1),
     ("a locator and the same station's coordinates", ["table", "--grid-a", "EM13NA", "--lon-a", "1"], None, {}, "",
@@ -513,6 +522,8 @@ def main():
     RUNNER = sys.argv[2:]
     ENVIRONMENT = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE")}
     ENVIRONMENT["LANG"] = "C.UTF-8"
+    # The program's clock, fixed: a table without a date starts on the window's default day.
+    ENVIRONMENT["TIRVANE_NOW"] = "2002-02-15T12:00Z"
     german = german_locale(work)
     passed = failed = skipped = 0
     for name, args, stdin, env, want_out, want_err, want_status in CASES:

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/utc_clock.h"
+
 #include <sstream>
 #include <string>
 #include <utility>
@@ -70,6 +72,8 @@ TEST(TirvaneTable, AnswersAsTheCoresCalculateOverTheWindowsFields)
         {"an overflow while converting", {{"--lon-b", "-1e4000"}}},
         {"an exponent too large to read", {{"--lon-b", "1e5000"}}},
     };
+    // The program's clock on the window's default day: a date not given is today's.
+    runtime::SetUtcClock([] { return std::int64_t{1013774400}; });  // 2002-02-15 12:00 UTC
     for (const auto& c : cases) {
         std::vector<std::string> args = {"table"};
         testsupport::SunWindowFields fields;
@@ -86,6 +90,7 @@ TEST(TirvaneTable, AnswersAsTheCoresCalculateOverTheWindowsFields)
         EXPECT_EQ(answer.err, error ? "tirvane: " + runtime::ErrorBoxText(*error) + "\n" : "") << c.why;
         EXPECT_EQ(answer.status, error ? 1 : 0) << c.why;
     }
+    runtime::SetUtcClock({});
 }
 
 TEST(TirvaneGrid, AnswersAsTheCoresCalculateOverTheWindowsFields)

@@ -54,7 +54,7 @@ TEST(PhoneLines, AFaultyDescriptionIsTold)
     description.window.phoneLines = {{"Edit2", "Edit1", "Edit2"}, {"Edit3", "Nothing"}, {}};
     const std::vector<std::string> expected = {
         "Edit2 is on two lines", "Edit3 is hidden", "Nothing is no control of the window", "an empty line",
-        "Button2 is on no line", "Button3 is on no line", "Edit10 is on no line", "Edit11 is on no line", "Edit4 is on no line",
+        "Button2 is on no line", "Button3 is on no line", "Button4 is on no line", "Edit10 is on no line", "Edit11 is on no line", "Edit4 is on no line",
         "Edit5 is on no line", "Edit9 is on no line", "ListBox1 is on no line"};
     EXPECT_EQ(PhoneLineProblems(description), expected);
 }

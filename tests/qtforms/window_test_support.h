@@ -181,7 +181,7 @@ void CheckControl(QWidget& form, const typename Row::Control* member, const Row&
     case layout::ControlKind::Button: {
         auto* button = qobject_cast<QPushButton*>(control);
         QVERIFY2(button, what);
-        QCOMPARE(button->text(), text);
+        QCOMPARE(button->text(), QString::fromStdString(layout::TextWithAccessKey(c)));  // "&Today": Alt+T
         QVERIFY2(!button->isDefault() && !button->autoDefault(), what);
         break;
     }

@@ -17,6 +17,7 @@
 #include "sunrise/app/form1_description.h"
 #include "sunrise/core/common_hours.h"
 #include "sunrise/app/qtforms/tform1.h"
+#include "platform/runtime/utc_clock.h"
 #include "tests/support/stations.h"
 
 using windowtest::CapturedErrors;
@@ -146,6 +147,51 @@ private slots:
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         QCOMPARE(errors.shown.size(), 1);
         QCOMPARE(form->ListBox1->Lines(), CoreRows(kDefaults));
+    }
+
+    // Today writes today's UTC date into the three date fields, by a click or Alt+T, and
+    // nothing else; it is the stop after the table.
+    void todayWritesTheDateFieldsOnly_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("clicked") << false;
+        QTest::newRow("Alt+T") << true;
+    }
+
+    void todayWritesTheDateFieldsOnly()
+    {
+        QFETCH(bool, byKey);
+        runtime::SetUtcClock([] { return std::int64_t{1798928040}; });  // 2027-01-02 22:14 UTC
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        const QStringList before = form->ListBox1->Lines();
+        const auto others = [&] {
+            return QStringList{form->Edit1->text(), form->Edit2->text(), form->Edit3->text(), form->Edit10->text(),
+                               form->Edit11->text()};
+        };
+        const QStringList othersBefore = others();
+        if (byKey) {
+            // The key is the window's own: it works in the active window.
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            form->Edit1->setFocus();
+            // Through the window system, as a keyboard's key comes: shortcuts are looked up there.
+            QTest::keyClick(form->windowHandle(), Qt::Key_T, Qt::AltModifier);
+            QTRY_COMPARE(form->Edit9->text(), QStringLiteral("2027"));  // the button shows itself pressed first
+        } else {
+            QTest::mouseClick(form->Button4, Qt::LeftButton);
+        }
+        runtime::SetUtcClock({});
+        QCOMPARE((QStringList{form->Edit4->text(), form->Edit5->text(), form->Edit9->text()}),
+                 (QStringList{"1", "2", "2027"}));
+        QCOMPARE(others(), othersBefore);
+        QCOMPARE(form->ListBox1->Lines(), before);  // the user then presses Calculate
+        QCOMPARE(LastAnnouncement(*form), QStringLiteral("Today in UTC: January 2, 2027"));
+        QCOMPARE(form->Button4->text(), QStringLiteral("&Today"));
+        form->ListBox1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->ListBox1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Button4);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        QVERIFY(form->ListBox1->Lines().first().contains(QStringLiteral("1/2")));
     }
 
     void polarStopIsQuiet()

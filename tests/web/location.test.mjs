@@ -105,7 +105,8 @@ for (const [why, answer, message] of [
 test('the action comes after every described stop, and on a phone below its station', async () => {
   for (const [program, first, stops] of [
     ['loxbear', 'Button1', ['Button1', 'Edit4', 'Edit7', 'Edit3', 'Edit8', 'Edit9', 'Button2']],
-    ['almanor', 'Edit1', ['Edit1', 'Edit2', 'Edit4', 'Edit5', 'Button2', 'Edit9', 'Edit10', 'Edit11', 'ListBox1', 'Button3']],
+    ['almanor', 'Edit1', ['Edit1', 'Edit2', 'Edit4', 'Edit5', 'Button2', 'Edit9', 'Edit10', 'Edit11', 'ListBox1', 'Button4',
+      'Button3']],
   ]) {
     const visit = await openProgram(site, program);
     const { page } = visit;

@@ -269,7 +269,8 @@ async function calculates(page, program, what, t, address) {
 // phone's keyboard: [inputmode, autocapitalize, read only].
 const phoneLayout = {
   almanor: {
-    lines: [['Edit2', 'Edit1'], ['Button3'], ['Edit11', 'Edit10'], ['Edit4', 'Edit5', 'Edit9'], ['Button2'], ['ListBox1']],
+    lines: [['Edit2', 'Edit1'], ['Button3'], ['Edit11', 'Edit10'], ['Edit4', 'Edit5', 'Edit9', 'Button4'], ['Button2'],
+      ['ListBox1']],
     keyboards: {
       Edit2: ['decimal', '', false], Edit1: ['decimal', '', false], Edit11: ['decimal', '', false],
       Edit10: ['decimal', '', false], Edit4: ['numeric', '', false], Edit5: ['numeric', '', false],
@@ -421,7 +422,7 @@ describe('on a phone each window is laid out for the phone, from the same descri
     await control(page, 'Edit11').focus();
     await page.setViewportSize({ width: 1024, height: 768 });
     await page.waitForFunction(() => !document.querySelector('.window.phone'));
-    assert.deepEqual(await order(), ['Edit1', 'Edit2', 'Edit4', 'Edit5', 'Button2', 'Edit9', 'Edit10', 'Edit11', 'ListBox1', 'Button3']);
+    assert.deepEqual(await order(), ['Edit1', 'Edit2', 'Edit4', 'Edit5', 'Button2', 'Edit9', 'Edit10', 'Edit11', 'ListBox1', 'Button4', 'Button3']);
     assert.deepEqual(await control(page, 'Edit1').evaluate((e) => [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight]), [16, 48, 57, 21]);
     assert.equal(await page.locator('.phone-line').count(), 0);
     assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Edit11');

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/runtime/extended.h"
+#include "platform/runtime/utc_clock.h"
 #include "sunrise/app/form1_description.h"
 #include "sunrise/core/common_hours.h"
 #include "tests/support/stations.h"
@@ -295,6 +296,51 @@ TEST_F(AlmanorWin32, AnEmptyTableLeavesTheClipboard)
     PressWithControl('C', 0x03);
     EXPECT_EQ(ClipboardText(), L"earlier");
     EXPECT_EQ(Announced(*form), "no rows to copy");
+}
+
+// A letter pressed with Alt, as the system posts it: the dialog manager takes it for a
+// button's access key.
+void PressWithAlt(WORD key, wchar_t character)
+{
+    HWND focus = GetFocus();
+    const LPARAM alt = (1 << 29) | 1 | (static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16);
+    PostMessageW(focus, WM_SYSKEYDOWN, key, alt);
+    PostMessageW(focus, WM_SYSCHAR, character, alt);
+    PostMessageW(focus, WM_SYSKEYUP, key, alt | (static_cast<LPARAM>(3) << 30));
+    App().ProcessMessages();
+}
+
+// Today writes today's UTC date into the month, day and year fields, by a click or Alt+T,
+// and nothing else; it is the stop after the table.
+TEST_F(AlmanorWin32, TodayWritesTheDateFieldsOnly)
+{
+    runtime::SetUtcClock([] { return std::int64_t{1798928040}; });  // 2027-01-02 22:14 UTC
+    Click(form->Button2);
+    const std::vector<std::string> rows = LinesOf(form->ListBox1);
+    const auto others = [&] {
+        return std::vector<std::string>{TextOf(form->Edit1), TextOf(form->Edit2), TextOf(form->Edit3),
+                                        TextOf(form->Edit10), TextOf(form->Edit11)};
+    };
+    const std::vector<std::string> before = others();
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Alt+T" : "clicked");
+        SetTextOf(form->Edit4, "7");
+        SetTextOf(form->Edit5, "8");
+        SetTextOf(form->Edit9, "1999");
+        if (byKey) {
+            SetFocus(form->Edit1->Handle());
+            PressWithAlt('T', L't');
+        } else {
+            EXPECT_EQ(Click(form->Button4).count, 0);
+        }
+        EXPECT_EQ((std::vector<std::string>{TextOf(form->Edit4), TextOf(form->Edit5), TextOf(form->Edit9)}),
+                  (std::vector<std::string>{"1", "2", "2027"}));
+        EXPECT_EQ(others(), before);
+        EXPECT_EQ(LinesOf(form->ListBox1), rows);  // the user then presses Calculate
+    }
+    runtime::SetUtcClock({});
+    EXPECT_EQ(GetNextDlgTabItem(form->Handle(), form->ListBox1->Handle(), FALSE), form->Button4->Handle());
+    EXPECT_EQ(form->Button3, nullptr);  // Use my location is the pages' alone
 }
 
 TEST_F(AlmanorWin32, PolarStopIsQuiet)

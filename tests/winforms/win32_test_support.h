@@ -363,7 +363,9 @@ void CheckControl(const winforms::Form& form, const winforms::Control* control, 
         EXPECT_NE(dynamic_cast<const winforms::ListBox*>(control), nullptr);
         break;
     }
-    if (c.kind != layout::ControlKind::ListBox) {
+    if (c.kind == layout::ControlKind::Button) {
+        EXPECT_EQ(TextOf(control), layout::TextWithAccessKey(c));  // "&Today": Alt+T
+    } else if (c.kind != layout::ControlKind::ListBox) {
         EXPECT_EQ(TextOf(control), c.text);
     }
     const RECT bounds = BoundsInForm(control);

@@ -4,6 +4,7 @@
 #include "platform/qtforms/accessibility.h"
 #include "sunrise/app/day_and_night.h"
 #include "sunrise/app/form1_description.h"
+#include "sunrise/app/form1_today.h"
 #include "sunrise/core/row_speech.h"
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
@@ -11,6 +12,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     static const auto description = almanor::DescribeForm1<qtforms::Kit>();
     fields_ = layout::BuildForm(*this, *this, description);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button4, &QPushButton::clicked, this,
+            [this] { qtforms::Announce(QString::fromStdString(almanor::WriteToday(fields_))); });
     // Said in this window: after the list's context menu the focus may not be back yet.
     ListBox1->OnCopied = [this](std::size_t rows) {
         qtforms::Announce(QString::fromStdString(sunrise::SpokenRowsCopied(rows)), this);

@@ -1,0 +1,36 @@
+#pragma once
+// The time now in UTC, from one clock that every "Today" and "now" reads: the system's, or
+// a fixed one that tests and scripts set instead. Dates are the proleptic Gregorian calendar.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace runtime {
+
+struct UtcDate {
+    std::int32_t year = 1970;
+    std::int32_t month = 1;  // 1 to 12
+    std::int32_t day = 1;    // 1 to 31
+};
+
+// Seconds since 1970-01-01 00:00 UTC.
+using UtcClock = std::function<std::int64_t()>;
+
+std::int64_t UtcSecondsNow();
+// The clock read from now on; an empty one is the system's again.
+void SetUtcClock(UtcClock clock);
+
+// The UTC calendar date of a moment (seconds since 1970-01-01 00:00 UTC).
+UtcDate UtcDateOf(std::int64_t seconds);
+inline UtcDate TodayUtc()
+{
+    return UtcDateOf(UtcSecondsNow());
+}
+
+// "2027-01-02T22:14Z", "2027-01-02T22:14:05Z" or "2027-01-02" (midnight): the moment, or
+// empty when the text is none of these or names no real date and time.
+std::optional<std::int64_t> ParseUtcTime(std::string_view text);
+
+}  // namespace runtime

@@ -1,0 +1,55 @@
+// "Today" on Almanor's page: today's UTC date, by the page's clock, written into the month,
+// day and year fields and nothing else; the next Calculate lists from it. Alt+T presses it.
+import assert from 'node:assert/strict';
+import { announced, control, finish, openProgram, rows, test, typeInto, useSite } from './support.mjs';
+
+const site = useSite();
+const values = (page, names) => Promise.all(names.map((name) => control(page, name).inputValue()));
+const dateFields = ['Edit4', 'Edit5', 'Edit9'];
+const otherFields = ['Edit1', 'Edit2', 'Edit3', 'Edit10', 'Edit11'];
+
+// The page's clock from now on: 2 January 2027, 22:14 UTC, late enough in the day that a
+// clock read in local time east of Greenwich would give the 3rd.
+async function fixClock(page) {
+  await page.evaluate(() => {
+    const fixed = Date.UTC(2027, 0, 2, 22, 14);
+    Date.now = () => fixed;
+  });
+}
+
+for (const way of ['a click', 'its access key']) {
+  test(`Today by ${way} writes today's UTC date and nothing else`, async () => {
+    const visit = await openProgram(site, 'almanor');
+    const { page } = visit;
+    await control(page, 'Button2').click();
+    const listed = await rows(page);
+    await typeInto(page, 'Edit4', '7');
+    const others = await values(page, otherFields);
+    await fixClock(page);
+    if (way === 'a click') await control(page, 'Button4').click();
+    else {
+      await control(page, 'Edit1').focus();
+      await page.keyboard.press('Alt+KeyT');
+    }
+    await page.waitForFunction(() => document.querySelector('.client [data-name=Edit9]').value === '2027');
+    assert.deepEqual(await values(page, dateFields), ['1', '2', '2027']);
+    assert.deepEqual(await values(page, otherFields), others);
+    assert.deepEqual(await rows(page), listed);
+    assert.equal(await announced(page), 'Today in UTC: January 2, 2027');
+    await control(page, 'Button2').click();
+    assert.equal((await rows(page))[0].split(/\s+/)[2], '1/2');
+    await finish(visit);
+  });
+}
+
+test('Today shows its key: the T underlined, the chord named for a screen reader', async () => {
+  const visit = await openProgram(site, 'almanor');
+  const { page } = visit;
+  const button = control(page, 'Button4');
+  assert.equal(await button.textContent(), 'Today');
+  assert.equal(await page.evaluate(() => {
+    const b = document.querySelector('.client [data-name=Button4]');
+    return [b.querySelector('u')?.textContent, b.getAttribute('aria-keyshortcuts')].join(' ');
+  }), 'T Alt+T');
+  await finish(visit);
+});

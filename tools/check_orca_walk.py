@@ -33,19 +33,22 @@ EARLIER = "earlier result, for EM13NA to JO01UB; the last Calculate gave none."
 # (step title as it begins, utterances said in it; a value given as "=text" must be said
 # exactly once in that step, one given as "~text" within some utterance of it)
 EXPECTED = {
+    # Almanor's own walk (STEPS below): its ten stops, Today after the table, back to the first.
     "almanor": [
         ("start almanor", ["=96.892.", "degrees, west positive."]),
-        ("Tab through every stop, back to the first field (1/9)", ["=33.01 selected.", "degrees, north positive."]),
-        ("Tab through every stop, back to the first field (2/9)", ["=2 selected."]),
-        ("Tab through every stop, back to the first field (3/9)", ["=15 selected."]),
-        ("Tab through every stop, back to the first field (5/9)", ["=2002 selected."]),
-        ("Tab through every stop, back to the first field (6/9)", ["=176.5 selected."]),
-        ("Tab through every stop, back to the first field (7/9)", ["=-43.83 selected."]),
-        ("press Calculate with Space", ["=notification 32 rows, February 15 to March 18."]),
-        ("Tab to the table:", ["=" + ROW_1]),
-        ("first Down", [ROW_2]),
-        ("press Calculate (error box)", ["'abc' is not a valid floating point value."]),
-        ("first row", [ROW_1]),
+        ("Tab*10 (1/10)", ["=33.01 selected.", "degrees, north positive."]),
+        ("Tab*10 (2/10)", ["=2 selected."]),
+        ("Tab*10 (3/10)", ["=15 selected."]),
+        ("Tab*10 (5/10)", ["=2002 selected."]),
+        ("Tab*10 (6/10)", ["=176.5 selected."]),
+        ("Tab*10 (7/10)", ["=-43.83 selected."]),
+        ("Tab*10 (9/10)", ["~Today"]),
+        ("Tab*10 (10/10)", ["=96.892 selected."]),
+        ("space", ["=notification 32 rows, February 15 to March 18."]),
+        ("Tab Tab Tab Tab", ["=" + ROW_1]),
+        ("Down", [ROW_2]),
+        ("space", ["'abc' is not a valid floating point value."]),
+        ("Home", [ROW_1]),
     ],
     # Loxbear's own walk (STEPS below): its six stops, the long path's line the last.
     "loxbear": [
@@ -111,6 +114,10 @@ EXPECTED["firefox-loxbear"] = EXPECTED["web-loxbear"]
 
 # The keys of the walks that are not built into orca_says.sh.
 STEPS = {
+    # Every stop and back to the first field; to Calculate and press it; the table's rows; a
+    # station that is no number, its error box, and the table kept after it.
+    "almanor": ["Tab*10", "Tab Tab Tab Tab", "space", "Tab Tab Tab Tab", "Down", "Up", "End", "KP_Enter",
+                "Tab Tab type:abc", "Tab Tab Tab Tab", "space", "Tab", "Return", "Tab Tab Tab Tab", "Home"],
     # Every stop and back to Calculate; Calculate; the results and the long path; an error box
     # and the results kept after it; a locator too long.
     "loxbear": ["Tab*6", "space", "Tab*5", "Tab Tab type:CR09TX", "Tab type:LA00TA", "Tab Tab Tab Tab", "space",

@@ -128,20 +128,19 @@ std::vector<Cell> GridCells(const GridResult& r, Format format, grid::DistanceUn
     const bool kilometres = units == grid::DistanceUnit::Kilometre;
     const std::string unit(grid::UnitRow(units).symbol);
     std::vector<Cell> cells{{"from", r.from, Column::Text}, {"to", r.to, Column::Text}};
-    if (json || path != PathChoice::Long) {
-        cells.push_back({"bearing_degrees", r.bearing, Column::Number});
+    // One path's bearing and distance, named with the path's prefix ("long_path_").
+    const auto addPath = [&](const std::string& prefix, std::string_view bearing, std::string_view kilometresText,
+                             std::string_view inUnit) {
+        cells.push_back({prefix + "bearing_degrees", bearing, Column::Number});
         if (json || kilometres)
-            cells.push_back({"distance_km", r.distance, Column::Number});
+            cells.push_back({prefix + "distance_km", kilometresText, Column::Number});
         if (!kilometres)
-            cells.push_back({"distance_" + unit, r.distanceInUnit, Column::Number});
-    }
-    if (json || path != PathChoice::Short) {
-        cells.push_back({"long_path_bearing_degrees", r.longBearing, Column::Number});
-        if (json || kilometres)
-            cells.push_back({"long_path_distance_km", r.longDistance, Column::Number});
-        if (!kilometres)
-            cells.push_back({"long_path_distance_" + unit, r.longDistanceInUnit, Column::Number});
-    }
+            cells.push_back({prefix + "distance_" + unit, inUnit, Column::Number});
+    };
+    if (json || path != PathChoice::Long)
+        addPath("", r.bearing, r.distance, r.distanceInUnit);
+    if (json || path != PathChoice::Short)
+        addPath("long_path_", r.longBearing, r.longDistance, r.longDistanceInUnit);
     cells.push_back({"error", r.error, Column::Optional});
     return cells;
 }

@@ -176,6 +176,8 @@ private:
                 return "locator takes a latitude and a longitude, found " + std::to_string(request_.position.size()) +
                        " (a negative one as -33.87, or with a hemisphere letter: 33.87S)";
         }
+        if (request_.twilight && (request_.format == Format::Text || request_.format == Format::Svg || request_.words))
+            return "--twilight adds columns: it goes with --format tsv, csv or json";
         if (request_.words && request_.format != Format::Text)
             return "--words writes words, not --format " + formatName_;
         if (request_.command != Command::Table && request_.format == Format::Svg)
@@ -217,6 +219,7 @@ private:
             request_.decimalSeparator = static_cast<char>(ch);
             break;
         }
+        case OptionKind::Twilight: request_.twilight = true; break;
         case OptionKind::Units: {
             const auto unit = grid::UnitOfSymbol(*value);
             if (!unit)

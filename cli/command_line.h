@@ -29,6 +29,7 @@ struct Request {
     std::array<std::optional<std::string>, 2> stationLocators;           // --grid-a, --grid-b
     std::vector<std::string> locators;           // grid: up to two
     bool batch = false;                          // grid -: pairs from standard input
+    bool twilight = false;                       // table: --twilight
     grid::DistanceUnit units = grid::DistanceUnit::Kilometre;  // grid: --units
     PathChoice path = PathChoice::Short;         // grid: --path
     std::vector<std::string> position;           // locator: the latitude and longitude texts

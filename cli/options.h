@@ -19,6 +19,7 @@ enum class OptionKind {
     Format,            // how the answers are written
     Words,             // the screen readers' words instead
     DecimalSeparator,  // the decimal separator, over the locale's
+    Twilight,          // the table's rows with each station's civil twilight
     Units,             // the unit distances are written in
     Path,              // which way round the great circle: short, long or both
     LocatorLength,     // how many characters a position's locator has
@@ -49,7 +50,7 @@ struct OptionRow {
     bool today = false;             // a date field that is today's in UTC when not given
 };
 
-inline constexpr std::array<OptionRow, 18> kOptions = {{
+inline constexpr std::array<OptionRow, 19> kOptions = {{
     {"--lat-a", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit2, Station::A},
     {"--lon-a", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit1, Station::A},
     {"--lat-b", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit11, Station::B},
@@ -62,6 +63,10 @@ inline constexpr std::array<OptionRow, 18> kOptions = {{
     {"--month", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit4, {}, "of the first row's date", {}, true},
     {"--day", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit5, {}, "of the first row's date", {}, true},
     {"--year", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit9, {}, "of the first row's date", {}, true},
+    {"--twilight", {}, {}, kForTable, OptionKind::Twilight, {}, {},
+     "each row also with both stations' civil twilight (the sun's centre 6 degrees below the horizon), "
+     "dawn and dusk as HHMM in UTC or \"no darkness\" or \"no twilight\": columns station_a_dawn, "
+     "station_a_dusk, station_b_dawn, station_b_dusk, with --format tsv, csv or json"},
     {"--units", {}, "U", kForGrid, OptionKind::Units, {}, {},
      "the unit of every distance written: km (the default), mi (statute miles of 1.609344 km) or nm (nautical "
      "miles of 1.852 km), rounded to a whole number after converting; json keeps distance_km too",

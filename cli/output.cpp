@@ -1,6 +1,8 @@
 #include "output.h"
 
 #include "platform/layout/utf8.h"
+#include "platform/runtime/errors.h"
+#include "sunrise/core/twilight.h"
 
 #include <array>
 #include <cstdio>
@@ -119,6 +121,46 @@ std::vector<Cell> TableCells(const sunrise::RowCells& row)
     return cells;
 }
 
+// A station's civil twilight as the row's cells write it: "0638" and "1941" (HHMM in UTC,
+// packed as the table's times are), or the state's words in both.
+std::array<std::string, 2> TwilightTexts(const sunrise::Station& station, const sunrise::SunRow& row)
+{
+    sunrise::CivilTwilight twilight;
+    try {
+        twilight = sunrise::ComputeCivilTwilight(
+            station, sunrise::ComputeDayFactors(row.dayNumber, row.modelMonth, row.modelDay));
+    } catch (const runtime::EMathError&) {
+        return {};  // a station far beyond any latitude: no twilight to tell, as no table would be
+    }
+    switch (twilight.kind) {
+    case sunrise::TwilightKind::NoDarkness: return {"no darkness", "no darkness"};
+    case sunrise::TwilightKind::NoTwilight: return {"no twilight", "no twilight"};
+    case sunrise::TwilightKind::Times: break;
+    }
+    const auto text = [](double hours) { return sunrise::ZeroFillTime(sunrise::PackHHMM(hours), '.'); };
+    return {text(twilight.dawn), text(twilight.dusk)};
+}
+
+// The rows' columns, with both stations' dawn and dusk after them where asked.
+struct RowWithTwilight {
+    std::array<std::array<std::string, 2>, 2> twilight;
+    std::vector<Cell> cells;
+};
+
+RowWithTwilight RowCellsOf(const sunrise::SunRow& row, const std::array<sunrise::Station, 2>* stations)
+{
+    RowWithTwilight result{{}, TableCells(row.cells)};
+    if (!stations)
+        return result;
+    constexpr const char* kNames[2][2] = {{"station_a_dawn", "station_a_dusk"}, {"station_b_dawn", "station_b_dusk"}};
+    for (std::size_t s = 0; s < 2; ++s)
+        result.twilight[s] = TwilightTexts((*stations)[s], row);
+    for (std::size_t s = 0; s < 2; ++s)
+        for (std::size_t k = 0; k < 2; ++k)
+            result.cells.push_back({kNames[s][k], result.twilight[s][k], Column::Text});
+    return result;
+}
+
 // A grid answer's columns: the locators, the short path, the long path or both (as --path
 // asks) with the distances in the unit asked for, named by it (distance_mi); json has both
 // paths, and the kilometres whatever the unit. Then the error.
@@ -169,7 +211,7 @@ std::string JsonString(std::string_view text)
 void TableWriter::Begin()
 {
     if (format_ == Format::Tsv || format_ == Format::Csv)
-        out_ << HeaderLine(format_, TableCells({}));
+        out_ << HeaderLine(format_, RowCellsOf({}, stations_).cells);
     else if (format_ == Format::Json)
         out_ << "[";
 }
@@ -181,7 +223,8 @@ void TableWriter::Row(const sunrise::SunRow& row)
         return;
     }
     std::string line = format_ == Format::Json ? (first_ ? "\n  " : ",\n  ") : "";
-    AppendColumns(line, format_, TableCells(row.cells));
+    const RowWithTwilight cells = RowCellsOf(row, stations_);
+    AppendColumns(line, format_, cells.cells);
     if (format_ != Format::Json)
         line += '\n';
     out_ << line;

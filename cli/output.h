@@ -10,13 +10,19 @@
 
 #include "command_line.h"
 #include "sunrise/core/row_text.h"
+#include "sunrise/core/solar_events.h"
 
 namespace cli {
 
 // Almanor's table: the rows as the list shows them, as a whole line or cell by cell.
 class TableWriter {
 public:
-    TableWriter(std::ostream& out, Format format) : out_(out), format_(format) {}
+    // `stations`: the run's two stations, whose civil twilight each row then also has; null
+    // for the rows alone.
+    TableWriter(std::ostream& out, Format format, const std::array<sunrise::Station, 2>* stations = nullptr)
+        : out_(out), format_(format), stations_(stations)
+    {
+    }
     void Begin();
     void Row(const sunrise::SunRow& row);
     void End();
@@ -24,6 +30,7 @@ public:
 private:
     std::ostream& out_;
     Format format_;
+    const std::array<sunrise::Station, 2>* stations_;
     bool first_ = true;
 };
 

@@ -108,7 +108,21 @@ int RunTable(const Request& request, Application& application, std::ostream& out
         if (summary || !window.Table.rows.empty())
             out << sunrise::DayNightChartSvg(sunrise::MakeDayNightChart(window.Table.rows, window.Table.end));
     } else {
-        TableWriter writer(out, request.format);
+        // With --twilight, the stations the run was computed for, read from its fields as the
+        // run read them (a run whose fields did not convert listed no row to go with them).
+        std::optional<std::array<sunrise::Station, 2>> stations;
+        if (request.twilight && !window.Table.rows.empty()) {
+            const auto& f = window.Fields();
+            using sunrise::SunField;
+            const sunrise::SunTableInput input = sunrise::ReadSunTableInput(
+                {f[SunField::Edit1].Text(), f[SunField::Edit10].Text(), f[SunField::Edit2].Text(),
+                 f[SunField::Edit11].Text(), f[SunField::Edit5].Text(), f[SunField::Edit4].Text(),
+                 f[SunField::Edit9].Text()},
+                application.DecimalSeparator());
+            stations = std::array<sunrise::Station, 2>{input.stationA, input.stationB};
+        }
+        const std::array<sunrise::Station, 2> none{};
+        TableWriter writer(out, request.format, request.twilight ? (stations ? &*stations : &none) : nullptr);
         writer.Begin();
         for (const auto& row : window.Table.rows)
             writer.Row(row);

@@ -22,6 +22,11 @@ struct SunRow {
     std::int32_t day = 0;
     std::int32_t dayNumber = 0;
     RowCells cells;             // as shown, made once from the numbers above
+    // The month and day-of-month counters the solar model saw, before the month-end rollover
+    // (the row dated 2/1 was computed from month 1, day 32): with the day number, what gives
+    // the row's day factors again.
+    std::int32_t modelMonth = 0;
+    std::int32_t modelDay = 0;
 };
 
 // A time as four characters at least: "0011", "0658", "00-6"; longer texts stay unchanged.

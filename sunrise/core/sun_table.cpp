@@ -65,13 +65,17 @@ RunEnd RunSunTable(const SunTableInput& input, const SunTableOutput& output, cha
         if (!events)
             return RunEnd::SunStaysUpOrDown;
 
+        const std::int32_t modelMonth = month, modelDay = day;
         const std::optional<std::int32_t> lastDay = LastDayOfMonth(month, leapFlag);
         if (lastDay && day > *lastDay) {
             month = month == 12 ? 1 : month + 1;
             day = 1;
         }
 
-        output.appendRow(MakeSunRow(*events, month, day, dayNumber, decimalSeparator));
+        SunRow row = MakeSunRow(*events, month, day, dayNumber, decimalSeparator);
+        row.modelMonth = modelMonth;
+        row.modelDay = modelDay;
+        output.appendRow(row);
 
         dayNumber = runtime::WrappingAdd(dayNumber, 1);
         day = runtime::WrappingAdd(day, 1);

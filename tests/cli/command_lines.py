@@ -287,6 +287,18 @@ CASES = [
     ("table from a four-character locator", ["table", "--grid-a", "EM13", "--format", "csv"], None, {},
      lambda out: out == run_tirvane(["table", "--lat-a", "33.480", "--lon-a", "97.042", "--format", "csv"], None, {})[0],
      None, 0),
+    # Civil twilight beside the rows, which stay as they are.
+    ("the table with twilight as csv", ["table", "--twilight", "--format", "csv"], None, {},
+     lambda out: lines(out)[0] == ",".join(TABLE_COLUMNS + ["station_a_dawn", "station_a_dusk", "station_b_dawn",
+                                                            "station_b_dusk"])
+     and lines(out)[1] == "1313,0011,2/15,1703,0658,46,1248,0036,1632,0729"
+     and [row.rsplit(",", 4)[0] for row in lines(out)[1:]]
+     == lines(run_tirvane(["table", "--format", "csv"], None, {})[0])[1:], None, 0),
+    ("twilight all night at 63 north in June", ["table", "--twilight", "--format", "json", "--lat-a", "63",
+                                                "--lon-a", "-10", "--month", "6", "--day", "18"], None, {},
+     lambda out: json.loads(out)[0]["station_a_dawn"] == "no darkness" and json.loads(out)[0]["station_b_dawn"] == "1848",
+     None, 0),
+    ("twilight goes with a format of columns", ["table", "--twilight"], None, {}, "", USAGE, 2),
     # A date not given is today's in UTC, by the program's clock.
     ("a table without a date starts today", ["table"], None, {"TIRVANE_NOW": "2027-01-02T22:14Z"},
      lambda out: lines(out)[0].split()[2] == "1/2" and len(lines(out)) == 32, None, 0),

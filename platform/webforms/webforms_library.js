@@ -96,9 +96,6 @@ mergeInto(LibraryManager.library, {
       client.wfPhone = phone;
       if (focused && focused !== document.activeElement && client.contains(focused)) focused.focus({ preventScroll: true });
     },
-    // On a phone, after a button's click, the lines below the button's own (the results, the
-    // table's first rows) scrolled into view as far as they fit, never past their top; the
-    // focus stays on the button.
     // Asks the browser where the device is, once, and hands the answer to the program: a
     // position, or the failure as the browser numbers it (1 not allowed, 2 not known, 3 not in
     // time), or 4 where the page is no secure one and the browser would not ask. Nothing is
@@ -118,6 +115,9 @@ mergeInto(LibraryManager.library, {
         function (error) { answer(error.code === 1 || error.code === 3 ? error.code : 2, 0, 0); },
         { enableHighAccuracy: false, timeout: 20000, maximumAge: 60000 });
     },
+    // On a phone, after a button's click, the lines below the button's own (the results, the
+    // table's first rows) scrolled into view as far as they fit, never past their top; the
+    // focus stays on the button.
     showWhatFollows: function (button) {
       var line = button.closest('.phone-line');
       if (!line) return;

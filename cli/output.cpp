@@ -69,7 +69,7 @@ std::string TsvField(std::string_view text)
 // One column of a record: its name in a header or a JSON member, its text, what it holds.
 struct Cell {
     std::string name;
-    std::string_view value;
+    std::string value;
     Column column;
 };
 
@@ -142,23 +142,18 @@ std::array<std::string, 2> TwilightTexts(const sunrise::Station& station, const 
 }
 
 // The rows' columns, with both stations' dawn and dusk after them where asked.
-struct RowWithTwilight {
-    std::array<std::array<std::string, 2>, 2> twilight;
-    std::vector<Cell> cells;
-};
-
-RowWithTwilight RowCellsOf(const sunrise::SunRow& row, const std::array<sunrise::Station, 2>* stations)
+std::vector<Cell> RowCellsOf(const sunrise::SunRow& row, const std::array<sunrise::Station, 2>* stations)
 {
-    RowWithTwilight result{{}, TableCells(row.cells)};
+    std::vector<Cell> cells = TableCells(row.cells);
     if (!stations)
-        return result;
+        return cells;
     constexpr const char* kNames[2][2] = {{"station_a_dawn", "station_a_dusk"}, {"station_b_dawn", "station_b_dusk"}};
-    for (std::size_t s = 0; s < 2; ++s)
-        result.twilight[s] = TwilightTexts((*stations)[s], row);
-    for (std::size_t s = 0; s < 2; ++s)
+    for (std::size_t s = 0; s < 2; ++s) {
+        const std::array<std::string, 2> twilight = TwilightTexts((*stations)[s], row);
         for (std::size_t k = 0; k < 2; ++k)
-            result.cells.push_back({kNames[s][k], result.twilight[s][k], Column::Text});
-    return result;
+            cells.push_back({kNames[s][k], twilight[k], Column::Text});
+    }
+    return cells;
 }
 
 // A grid answer's columns: the locators, the short path, the long path or both (as --path
@@ -171,8 +166,8 @@ std::vector<Cell> GridCells(const GridResult& r, Format format, grid::DistanceUn
     const std::string unit(grid::UnitRow(units).symbol);
     std::vector<Cell> cells{{"from", r.from, Column::Text}, {"to", r.to, Column::Text}};
     // One path's bearing and distance, named with the path's prefix ("long_path_").
-    const auto addPath = [&](const std::string& prefix, std::string_view bearing, std::string_view kilometresText,
-                             std::string_view inUnit) {
+    const auto addPath = [&](const std::string& prefix, const std::string& bearing, const std::string& kilometresText,
+                             const std::string& inUnit) {
         cells.push_back({prefix + "bearing_degrees", bearing, Column::Number});
         if (json || kilometres)
             cells.push_back({prefix + "distance_km", kilometresText, Column::Number});
@@ -211,7 +206,7 @@ std::string JsonString(std::string_view text)
 void TableWriter::Begin()
 {
     if (format_ == Format::Tsv || format_ == Format::Csv)
-        out_ << HeaderLine(format_, RowCellsOf({}, stations_).cells);
+        out_ << HeaderLine(format_, RowCellsOf({}, stations_));
     else if (format_ == Format::Json)
         out_ << "[";
 }
@@ -223,8 +218,7 @@ void TableWriter::Row(const sunrise::SunRow& row)
         return;
     }
     std::string line = format_ == Format::Json ? (first_ ? "\n  " : ",\n  ") : "";
-    const RowWithTwilight cells = RowCellsOf(row, stations_);
-    AppendColumns(line, format_, cells.cells);
+    AppendColumns(line, format_, RowCellsOf(row, stations_));
     if (format_ != Format::Json)
         line += '\n';
     out_ << line;

@@ -13,6 +13,8 @@
 #include "interrupt.h"
 #include "output.h"
 #include "platform/layout/utf8.h"
+#include "platform/layout/capitals.h"
+#include "sunrise/core/chart_subject.h"
 #include "sunrise/core/common_hours.h"
 #include "sunrise/core/day_night_chart.h"
 #include "sunrise/core/row_speech.h"
@@ -104,25 +106,29 @@ int RunTable(const Request& request, Application& application, std::ostream& out
         for (const auto& row : rows)
             out << row.spoken << '\n';
     } else if (request.format == Format::Svg) {
-        // The picture also of a run a fault ended: the rows listed before it.
-        if (summary || !window.Table.rows.empty())
-            out << sunrise::DayNightChartSvg(sunrise::MakeDayNightChart(window.Table.rows, window.Table.end));
-    } else {
-        // With --twilight, the stations the run was computed for, read from its fields as the
-        // run read them (a run whose fields did not convert listed no row to go with them).
-        std::optional<std::array<sunrise::Station, 2>> stations;
-        if (request.twilight && !window.Table.rows.empty()) {
-            const auto& f = window.Fields();
-            using sunrise::SunField;
-            const sunrise::SunTableInput input = sunrise::ReadSunTableInput(
-                {f[SunField::Edit1].Text(), f[SunField::Edit10].Text(), f[SunField::Edit2].Text(),
-                 f[SunField::Edit11].Text(), f[SunField::Edit5].Text(), f[SunField::Edit4].Text(),
-                 f[SunField::Edit9].Text()},
-                application.DecimalSeparator());
-            stations = std::array<sunrise::Station, 2>{input.stationA, input.stationB};
+        // The picture also of a run a fault ended: the rows listed before it. It names its
+        // stations (by their locators too, where they were given) and dates.
+        if (summary || !window.Table.rows.empty()) {
+            sunrise::DayNightChart chart = sunrise::MakeDayNightChart(window.Table.rows, window.Table.end);
+            if (window.Table.input) {
+                // A locator as Loxbear's field shows it once typed: in capitals.
+                const auto shown = [](const std::optional<std::string>& locator) {
+                    return locator ? layout::Capitals(layout::ValidUtf8(*locator)) : std::string();
+                };
+                const auto& [locatorA, locatorB] = request.stationLocators;
+                sunrise::NameChartSubject(chart, sunrise::RunSubject(*window.Table.input, window.Table.rows,
+                                                                     application.DecimalSeparator(),
+                                                                     {shown(locatorA), shown(locatorB)}));
+            }
+            out << sunrise::DayNightChartSvg(chart);
         }
-        const std::array<sunrise::Station, 2> none{};
-        TableWriter writer(out, request.format, request.twilight ? (stations ? &*stations : &none) : nullptr);
+    } else {
+        // With --twilight, the stations the run was computed for (a run whose fields did not
+        // convert has no rows to go with them).
+        const std::array<sunrise::Station, 2> stations =
+            window.Table.input ? std::array<sunrise::Station, 2>{window.Table.input->stationA, window.Table.input->stationB}
+                               : std::array<sunrise::Station, 2>{};
+        TableWriter writer(out, request.format, request.twilight ? &stations : nullptr);
         writer.Begin();
         for (const auto& row : window.Table.rows)
             writer.Row(row);

@@ -4,6 +4,8 @@
 // the latest "Calculate" with its words, or why there is none yet.
 
 #include "platform/layout/list_command.h"
+#include "platform/layout/application.h"
+#include "sunrise/core/chart_subject.h"
 #include "sunrise/core/day_night_chart.h"
 #include "sunrise/core/sun_table.h"
 
@@ -15,12 +17,16 @@ inline constexpr const char* kCommonHoursName = "Common hours";  // the words' n
 inline constexpr const char* kPictureName = "Picture";            // the picture's, in a window
 inline constexpr const char* kNoTableYet = "There is no table yet: press Calculate first.";
 
+// The picture and words of a run, naming its stations and dates.
 inline sunrise::DayNightChart DayAndNightOf(const sunrise::SunRun& run)
 {
     sunrise::DayNightChart chart = sunrise::MakeDayNightChart(run.rows, run.end);
     if (!run.started) {
         chart.description = kNoTableYet;
         chart.texts.front().text = kNoTableYet;
+    } else if (run.input) {
+        sunrise::NameChartSubject(
+            chart, sunrise::RunSubject(*run.input, run.rows, layout::Application::Instance().DecimalSeparator()));
     }
     return chart;
 }

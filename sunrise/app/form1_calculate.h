@@ -34,6 +34,7 @@ public:
         run_ = {};
         run_.started = true;
     }
+    void RunStarts(const sunrise::SunTableInput& input) override { run_.input = input; }
     void AppendRow(const sunrise::SunRow& row) override
     {
         layout::ListLine line = sunrise::RowLine(row.cells);

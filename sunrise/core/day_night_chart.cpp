@@ -179,7 +179,7 @@ std::string DayNightChartSvg(const DayNightChart& chart)
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" aria-labelledby=\"title description\" width=\"" +
            Number(chart.width) + "\" height=\"" + Number(chart.height) + "\" viewBox=\"0 0 " + Number(chart.width) +
            " " + Number(chart.height) + "\">\n";
-    svg += "<title id=\"title\">Day and night at both stations</title>\n";
+    svg += "<title id=\"title\">" + Escaped(chart.title) + "</title>\n";
     svg += "<desc id=\"description\">" + Escaped(chart.description) + "</desc>\n";
     for (const ChartRect& r : chart.rects)
         svg += "<rect x=\"" + Number(r.x) + "\" y=\"" + Number(r.y) + "\" width=\"" + Number(r.width) + "\" height=\"" +

@@ -49,6 +49,7 @@ struct DayNightChart {
     std::vector<ChartRect> rects;  // drawn first, in order
     std::vector<ChartLine> lines;  // then these
     std::vector<ChartText> texts;  // then these
+    std::string title = "Day and night at both stations";  // and, once named, what of
     std::string description;       // the picture in words: the run's common hours
 };
 

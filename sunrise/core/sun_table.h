@@ -68,6 +68,7 @@ struct SunRun {
     bool started = false;  // false: no run yet, nothing to tell
     std::vector<SunRow> rows;
     std::optional<RunEnd> end;
+    std::optional<SunTableInput> input;  // what the run was computed for, once it started
 };
 
 // Runs the table. Rows already appended stay when a fault ends the run.

@@ -12,6 +12,7 @@ RunEnd RunSunTableCalculate(SunTableFields& fields, char decimalSeparator)
          fields.Text(SunField::Edit9)},
         decimalSeparator);
     fields.ClearList();
+    fields.RunStarts(input);
     return RunSunTable(input,
                 {[&](const SunRow& row) { fields.AppendRow(row); },
                  [&](std::int32_t dayNumber) { fields.SetText(SunField::Edit3, runtime::IntegerText(dayNumber)); }},

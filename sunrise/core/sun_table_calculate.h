@@ -26,6 +26,9 @@ enum class SunField {
 class SunTableFields : public layout::FieldView<SunField> {
 public:
     virtual void ClearList() = 0;
+    // The run starts from these values (told after the list is cleared); nothing to do by
+    // default.
+    virtual void RunStarts(const SunTableInput&) {}
     // Raises EOutOfResources when the list refuses the row.
     virtual void AppendRow(const SunRow& row) = 0;
 };

@@ -46,17 +46,22 @@ def json_table(out):
 
 
 def svg_rows(out):
-    """The picture's day labels and its description, from the SVG as an XML parser reads it."""
+    """The picture's day labels, title and description, from the SVG as an XML parser reads it."""
     svg = ElementTree.fromstring(out.encode())
     ns = "{http://www.w3.org/2000/svg}"
     days = [t.text for t in svg.iter(ns + "text") if t.get("text-anchor") == "end" and t.text != "UTC"]
-    return days, svg.find(ns + "desc").text
+    return days, svg.find(ns + "title").text, svg.find(ns + "desc").text
+
+
+DEFAULT_SUBJECT = "Station A at 33.01\u00b0 N, 96.892\u00b0 W; station B at 43.83\u00b0 S, 176.5\u00b0 W; February 15 to March 18, 2002"
 
 
 def svg_table(out):
-    days, description = svg_rows(out)
+    """The default table's picture, which names its stations and dates on its own."""
+    days, title, description = svg_rows(out)
     return (len(days) == 32 and days[0] == "Feb 15" and days[-1] == "Mar 18"
-            and description.startswith("Both stations dark: from 0658 to 1310 UTC on February 15 to 18; "))
+            and title == "Day and night at both stations: " + DEFAULT_SUBJECT
+            and description.startswith(DEFAULT_SUBJECT + ". Both stations dark: from 0658 to 1310 UTC on February 15 to 18; "))
 
 
 def json_batch(out):
@@ -101,8 +106,15 @@ CASES = [
     ("table as a picture", ["table", "--format", "svg"], None, {}, svg_table, None, 0),
     ("a picture of no table: the words say why",
      ["table", "--format", "svg", "--lat-a", "90", "--lon-a", "0"], None, {},
-     lambda out: svg_rows(out) == ([], "The sun neither rises nor sets at one of the stations on the first day: "
-                                       "there is nothing to compare."), None, 0),
+     lambda out: svg_rows(out) == ([], "Day and night at both stations: Station A at 90\u00b0 N, 0\u00b0; "
+                                       "station B at 43.83\u00b0 S, 176.5\u00b0 W",
+                                   "Station A at 90\u00b0 N, 0\u00b0; station B at 43.83\u00b0 S, 176.5\u00b0 W. "
+                                   "The sun neither rises nor sets at one of the stations on the first day: "
+                                   "there is nothing to compare."), None, 0),
+    ("a picture names stations given by their locators", ["table", "--format", "svg", "--grid-a", "em13na"], None, {},
+     lambda out: svg_rows(out)[1] == "Day and night at both stations: Station A, EM13NA, at 33.02\u00b0 N, "
+                                     "96.875\u00b0 W; station B at 43.83\u00b0 S, 176.5\u00b0 W; February 15 to March 18, 2002",
+     None, 0),
     ("grid has no picture", ["grid", "--format", "svg"], None, {}, "", USAGE, 2),
     ("table in words", ["table", "--words"], None, {},
      lambda out: lines(out)[0] == "32 rows, February 15 to March 18"

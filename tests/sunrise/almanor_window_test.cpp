@@ -282,8 +282,9 @@ private slots:
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         open();
         QVERIFY(window->isVisible());
-        const auto rows = testsupport::CoreSunRows(kDefaults);
-        QCOMPARE(window->Words(), QString::fromStdString(sunrise::CommonHoursSummary(rows, sunrise::RunEnd::AllRows)));
+        QCOMPARE(window->Words(), QString::fromStdString(testsupport::DefaultDayAndNightWords()));
+        QVERIFY(window->Words().startsWith(QStringLiteral("Station A at 33.01\u00B0 N, 96.892\u00B0 W; station B at "
+                                                          "43.83\u00B0 S, 176.5\u00B0 W; February 15 to March 18, 2002. ")));
         QCOMPARE(window->focusWidget()->accessibleName(), QStringLiteral("Common hours"));
 
         // It follows the next Calculate while it is open: polar night cuts the table short.

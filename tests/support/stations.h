@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "sunrise/core/chart_subject.h"
+#include "sunrise/core/common_hours.h"
 #include "sunrise/core/sun_table.h"
 
 namespace testsupport {
@@ -38,6 +40,15 @@ inline std::vector<std::string> CoreRows(const sunrise::SunTableInput& input, ch
     for (const sunrise::SunRow& row : CoreSunRows(input, decimalSeparator))
         lines.push_back(LineOf(row));
     return lines;
+}
+
+// The words of the day-and-night picture of the default table: what it is of, then the
+// hours the stations share.
+inline std::string DefaultDayAndNightWords()
+{
+    const auto rows = CoreSunRows(kDefaultTableInput);
+    return sunrise::RunSubject(kDefaultTableInput, rows, '.') + ". " +
+           sunrise::CommonHoursSummary(rows, sunrise::RunEnd::AllRows);
 }
 
 }  // namespace testsupport

@@ -1,6 +1,6 @@
 // Prints the sunrise/sunset core's table for the window's default fields, one row a line:
 // what the page must show after "Calculate", computed without the page. With "words", the
-// common hours of that table instead.
+// picture's words of that table instead: what it is of and the common hours.
 #include <cstdio>
 #include <cstring>
 
@@ -9,9 +9,8 @@
 
 int main(int argc, char** argv)
 {
-    const auto rows = testsupport::CoreSunRows(testsupport::kDefaultTableInput);
     if (argc > 1 && std::strcmp(argv[1], "words") == 0) {
-        std::printf("%s\n", sunrise::CommonHoursSummary(rows, sunrise::RunEnd::AllRows).c_str());
+        std::printf("%s\n", testsupport::DefaultDayAndNightWords().c_str());
         return 0;
     }
     for (const auto& row : testsupport::CoreRows(testsupport::kDefaultTableInput))

@@ -259,8 +259,7 @@ TEST_F(AlmanorWin32, DayAndNightOpensFromTheList)
         SetFocus(form->ListBox1->Handle());
         open();
         ASSERT_TRUE(window.Visible());
-        const auto rows = testsupport::CoreSunRows(kDefaultTableInput);
-        std::string words = sunrise::CommonHoursSummary(rows, sunrise::RunEnd::AllRows);
+        std::string words = testsupport::DefaultDayAndNightWords();
         for (std::size_t at = 0; (at = words.find('\n', at)) != std::string::npos; at += 2)
             words.insert(at, "\r");
         EXPECT_EQ(TextOf(window.WordsField()), words);

@@ -444,14 +444,13 @@ TEST_F(ScreenReaderOnWindows, AlmanorDayAndNightIsHeardInWords)
     const Accessible field(words);
     EXPECT_EQ(field.Name(), L"Common hours");
     std::wstring expected;
-    for (wchar_t c : Wide(sunrise::CommonHoursSummary(testsupport::CoreSunRows(testsupport::kDefaultTableInput),
-                                                      sunrise::RunEnd::AllRows))) {
+    for (wchar_t c : Wide(testsupport::DefaultDayAndNightWords())) {
         if (c == L'\n')
             expected += L'\r';
         expected += c;
     }
     EXPECT_EQ(field.Value(), expected);
-    EXPECT_EQ(expected.rfind(L"Both stations", 0), 0u) << std::string(expected.begin(), expected.end());
+    EXPECT_EQ(expected.rfind(L"Station A at 33.01", 0), 0u) << std::string(expected.begin(), expected.end());
 }
 
 TEST_F(ScreenReaderOnWindows, LoxbearResultsSayWhichPairTheyAreFor)

@@ -21,9 +21,10 @@ import sys
 ALMANOR_VALUES = ["96.892", "33.01", "2", "15", "2002", "176.5", "-43.83"]
 ROW_1 = ("February 15: station A sunrise 13:13, sunset 00:11; station B sunrise 17:03, "
          "sunset 06:58; day 46.")
-# Opening "Day and night": its caption, the field of the common hours, and their first line.
+# Opening "Day and night": its caption, the field of the common hours, and their first words.
 DAY_AND_NIGHT = "Day and night at both stations"
-COMMON_HOURS = "~Both stations dark: from 0658 to 1310 UTC on February 15 to 18"
+# Its words begin with what the picture is of.
+PICTURE_SUBJECT = "~Station A at 33.01° N, 96.892° W; station B at 43.83° S, 176.5° W; February 15 to March 18, 2002"
 ROW_2 = ("February 16: station A sunrise 13:12, sunset 00:12; station B sunrise 17:04, "
          "sunset 06:56; day 47.")
 
@@ -70,7 +71,7 @@ EXPECTED = {
         ("space", ["=notification 32 rows, February 15 to March 18."]),
         ("Tab Tab Tab Tab", ["=" + ROW_1]),
         ("ctrl+c", ["=notification 32 rows copied."]),
-        ("ctrl+d", [DAY_AND_NIGHT + " dialog.", "Common hours read only text.", COMMON_HOURS]),
+        ("ctrl+d", [DAY_AND_NIGHT + " dialog.", "Common hours read only text.", PICTURE_SUBJECT]),
         ("Escape", ["=" + ROW_1]),
     ],
     "keys": [
@@ -89,7 +90,7 @@ EXPECTED["web-almanor"] = [
     ("Tab Tab Tab Tab", ["Sunrise and sunset table List with 32 items", "=" + ROW_1]),
     ("Down", [ROW_2]),
     ("ctrl+c", ["=32 rows copied"]),
-    ("ctrl+d", ["~" + DAY_AND_NIGHT, "~Common hours", COMMON_HOURS]),
+    ("ctrl+d", ["~" + DAY_AND_NIGHT, "~Common hours", PICTURE_SUBJECT]),
     ("Escape", ["~" + ROW_2]),
     ("shift+Tab*3 (3/3)", ["=Year entry 2002 selected."]),
     ("shift+Tab", ["Calculate push button."]),

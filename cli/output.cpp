@@ -121,38 +121,19 @@ std::vector<Cell> TableCells(const sunrise::RowCells& row)
     return cells;
 }
 
-// A station's civil twilight as the row's cells write it: "0638" and "1941" (HHMM in UTC,
-// packed as the table's times are), or the state's words in both.
-std::array<std::string, 2> TwilightTexts(const sunrise::Station& station, const sunrise::SunRow& row)
-{
-    sunrise::CivilTwilight twilight;
-    try {
-        twilight = sunrise::ComputeCivilTwilight(
-            station, sunrise::ComputeDayFactors(row.dayNumber, row.modelMonth, row.modelDay));
-    } catch (const runtime::EMathError&) {
-        return {};  // a station far beyond any latitude: no twilight to tell, as no table would be
-    }
-    switch (twilight.kind) {
-    case sunrise::TwilightKind::NoDarkness: return {"no darkness", "no darkness"};
-    case sunrise::TwilightKind::NoTwilight: return {"no twilight", "no twilight"};
-    case sunrise::TwilightKind::Times: break;
-    }
-    const auto text = [](double hours) { return sunrise::ZeroFillTime(sunrise::PackHHMM(hours), '.'); };
-    return {text(twilight.dawn), text(twilight.dusk)};
-}
-
 // The rows' columns, with both stations' dawn and dusk after them where asked.
 std::vector<Cell> RowCellsOf(const sunrise::SunRow& row, const std::array<sunrise::Station, 2>* stations)
 {
     std::vector<Cell> cells = TableCells(row.cells);
     if (!stations)
         return cells;
+    const sunrise::RowTwilight twilight = sunrise::RunTwilight({row}, (*stations)[0], (*stations)[1]).front();
+    const std::array<std::string, 2> texts[2] = {sunrise::TwilightCells(twilight.stationA, '.'),
+                                                 sunrise::TwilightCells(twilight.stationB, '.')};
     constexpr const char* kNames[2][2] = {{"station_a_dawn", "station_a_dusk"}, {"station_b_dawn", "station_b_dusk"}};
-    for (std::size_t s = 0; s < 2; ++s) {
-        const std::array<std::string, 2> twilight = TwilightTexts((*stations)[s], row);
+    for (std::size_t s = 0; s < 2; ++s)
         for (std::size_t k = 0; k < 2; ++k)
-            cells.push_back({kNames[s][k], twilight[k], Column::Text});
-    }
+            cells.push_back({kNames[s][k], texts[s][k], Column::Text});
     return cells;
 }
 

@@ -102,14 +102,14 @@ int RunTable(const Request& request, Application& application, std::ostream& out
             out << *summary << '\n';
         // What the two stations share, once there is a run to tell (also one a fault ended).
         if (summary || !window.Table.rows.empty())
-            out << sunrise::CommonHoursSummary(window.Table.rows, window.Table.end) << '\n';
+            out << sunrise::CommonHoursSummary(window.Table.rows, sunrise::RunTwilight(window.Table), window.Table.end) << '\n';
         for (const auto& row : rows)
             out << row.spoken << '\n';
     } else if (request.format == Format::Svg) {
         // The picture also of a run a fault ended: the rows listed before it. It names its
         // stations (by their locators too, where they were given) and dates.
         if (summary || !window.Table.rows.empty()) {
-            sunrise::DayNightChart chart = sunrise::MakeDayNightChart(window.Table.rows, window.Table.end);
+            sunrise::DayNightChart chart = sunrise::MakeDayNightChart(window.Table.rows, sunrise::RunTwilight(window.Table), window.Table.end);
             if (window.Table.input) {
                 // A locator as Loxbear's field shows it once typed: in capitals.
                 const auto shown = [](const std::optional<std::string>& locator) {

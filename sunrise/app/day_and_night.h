@@ -20,7 +20,7 @@ inline constexpr const char* kNoTableYet = "There is no table yet: press Calcula
 // The picture and words of a run, naming its stations and dates.
 inline sunrise::DayNightChart DayAndNightOf(const sunrise::SunRun& run)
 {
-    sunrise::DayNightChart chart = sunrise::MakeDayNightChart(run.rows, run.end);
+    sunrise::DayNightChart chart = sunrise::MakeDayNightChart(run.rows, sunrise::RunTwilight(run), run.end);
     if (!run.started) {
         chart.description = kNoTableYet;
         chart.texts.front().text = kNoTableYet;

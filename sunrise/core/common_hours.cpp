@@ -37,13 +37,6 @@ Sky SkyOf(bool upAtA, bool upAtB)
     return Sky::BothDark;
 }
 
-// The distance between two minutes of the day round the clock: 0..720.
-int ClockDistance(int a, int b)
-{
-    const int d = std::abs(a - b) % MinutesPerDay;
-    return std::min(d, MinutesPerDay - d);
-}
-
 // b - a round the clock, in -719..720.
 int ClockOffset(int a, int b)
 {
@@ -72,28 +65,61 @@ std::vector<Stretch> StretchesOf(const Daylight& a, const Daylight& b)
     return stretches;
 }
 
-std::vector<GreyLine> GreyLinesOf(const Daylight& a, const Daylight& b)
+// The minutes from `from` on to `to` round the clock: 0..1439.
+int MinutesOnTo(int from, int to)
 {
-    std::vector<GreyLine> lines;
-    for (const auto& [eventA, minuteA] : {std::pair{SunEvent::Sunrise, a.rise}, std::pair{SunEvent::Sunset, a.set}})
-        for (const auto& [eventB, minuteB] : {std::pair{SunEvent::Sunrise, b.rise}, std::pair{SunEvent::Sunset, b.set}})
-            if (ClockDistance(minuteA, minuteB) <= GreyLineMinutes)
-                lines.push_back({eventA, minuteA, eventB, minuteB});
-    return lines;
+    return ((to - from) % MinutesPerDay + MinutesPerDay) % MinutesPerDay;
 }
 
-// A stretch of one sky round the clock: `length` minutes from `start`, across midnight UTC
-// where it runs on past it.
-struct Arc {
-    int start = 0;
-    int length = 0;
-};
+// A station's dawn and dusk bands, each from the twilight's minute (taken to the minute as
+// the table's times are) to the sunrise, and from the sunset to the twilight's minute.
+std::vector<TwilightBand> BandsOf(const Daylight& daylight, const std::optional<CivilTwilight>& twilight)
+{
+    if (!twilight || twilight->kind == TwilightKind::NoTwilight)
+        return {};
+    const auto dawn = MinuteOfDay(PackHHMM(twilight->dawn));
+    const auto dusk = MinuteOfDay(PackHHMM(twilight->dusk));
+    if (!dawn || !dusk)
+        return {};
+    std::vector<TwilightBand> bands;
+    if (const int length = MinutesOnTo(*dawn, daylight.rise); length > 0)
+        bands.push_back({Twilight::Dawn, {*dawn, length}});
+    if (const int length = MinutesOnTo(daylight.set, *dusk); length > 0)
+        bands.push_back({Twilight::Dusk, {daylight.set, length}});
+    return bands;
+}
+
+// Where two arcs of the clock overlap: none, one arc, or two where together they go round
+// more than once.
+std::vector<ClockArc> Overlaps(const ClockArc& a, const ClockArc& b)
+{
+    std::vector<ClockArc> overlaps;
+    // With a's start as minute 0: b as it falls and one turn earlier.
+    const int bStart = MinutesOnTo(a.start, b.start);
+    for (const int from : {bStart, bStart - MinutesPerDay}) {
+        const int start = std::max(0, from);
+        const int end = std::min(a.length, from + b.length);
+        if (start < end)
+            overlaps.push_back({(a.start + start) % MinutesPerDay, end - start});
+    }
+    return overlaps;
+}
+
+std::vector<GreyLineWindow> WindowsOf(const std::vector<TwilightBand>& atA, const std::vector<TwilightBand>& atB)
+{
+    std::vector<GreyLineWindow> windows;
+    for (const TwilightBand& a : atA)
+        for (const TwilightBand& b : atB)
+            for (const ClockArc& when : Overlaps(a.when, b.when))
+                windows.push_back({a.kind, b.kind, when});
+    return windows;
+}
 
 // The arcs of `sky` in a day: its stretches, the one that ends at 2400 joined to the one that
 // begins at 0000.
-std::vector<Arc> ArcsOf(const DayShare& day, Sky sky)
+std::vector<ClockArc> ArcsOf(const DayShare& day, Sky sky)
 {
-    std::vector<Arc> arcs;
+    std::vector<ClockArc> arcs;
     for (const Stretch& stretch : day.stretches)
         if (stretch.sky == sky)
             arcs.push_back({stretch.start, stretch.end - stretch.start});
@@ -113,7 +139,7 @@ std::string ClockText(int minute)
             static_cast<char>('0' + minutes / 10), static_cast<char>('0' + minutes % 10)};
 }
 
-std::string ArcText(const Arc& arc)
+std::string ArcText(const ClockArc& arc)
 {
     if (arc.length >= MinutesPerDay)
         return "all day";
@@ -135,17 +161,17 @@ std::string DatesText(const DayShare& first, const DayShare& last)
 struct Fold {
     std::size_t first = 0;
     std::size_t last = 0;
-    std::vector<Arc> arcs;
+    std::vector<ClockArc> arcs;
     bool onClock = true;
 };
 
 // `next`'s arcs taken into `fold`'s, when they are as many and each starts and ends within
 // FoldMinutes of the fold's first day and something of each is left on every day.
-bool FoldIn(Fold& fold, const std::vector<Arc>& firstDay, const std::vector<Arc>& next)
+bool FoldIn(Fold& fold, const std::vector<ClockArc>& firstDay, const std::vector<ClockArc>& next)
 {
     if (next.size() != firstDay.size())
         return false;
-    std::vector<Arc> joined = fold.arcs;
+    std::vector<ClockArc> joined = fold.arcs;
     for (std::size_t i = 0; i < next.size(); ++i) {
         const int startOffset = ClockOffset(firstDay[i].start, next[i].start);
         const int endOffset = ClockOffset(firstDay[i].start + firstDay[i].length, next[i].start + next[i].length);
@@ -168,11 +194,55 @@ bool FoldIn(Fold& fold, const std::vector<Arc>& firstDay, const std::vector<Arc>
     return true;
 }
 
+// The days' arcs told fold by fold: "from 0659 to 1312 UTC on February 15 to 20; never on
+// March 1 to 3". Days without an arc are told as never, or left out where `leaveOutNone`
+// (and then also the days whose times are not on the clock). "UTC" once, after the first
+// times, unless `saidUtc` says it has been said.
+std::string FoldedText(const std::vector<DayShare>& days, const std::vector<std::vector<ClockArc>>& arcs,
+                       bool leaveOutNone, bool& saidUtc)
+{
+    std::vector<Fold> folds;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const bool onClock = !days[i].stretches.empty();
+        if (leaveOutNone && (!onClock || arcs[i].empty()))
+            continue;
+        if (!folds.empty() && folds.back().last + 1 == i && folds.back().onClock == onClock &&
+            (!onClock || FoldIn(folds.back(), arcs[folds.back().first], arcs[i]))) {
+            folds.back().last = i;
+            continue;
+        }
+        folds.push_back({i, i, arcs[i], onClock});
+    }
+    std::string text;
+    for (std::size_t f = 0; f < folds.size(); ++f) {
+        const Fold& fold = folds[f];
+        if (f > 0)
+            text += "; ";
+        const std::string dates = DatesText(days[fold.first], days[fold.last]);
+        if (!fold.onClock) {
+            text += "times not on the clock on " + dates;
+            continue;
+        }
+        if (fold.arcs.empty()) {
+            text += "never on " + dates;
+            continue;
+        }
+        for (std::size_t a = 0; a < fold.arcs.size(); ++a)
+            text += (a > 0 ? " and " : "") + ArcText(fold.arcs[a]);
+        if (!saidUtc && fold.arcs.front().length < MinutesPerDay) {
+            text += " UTC";
+            saidUtc = true;
+        }
+        text += " on " + dates;
+    }
+    return text;
+}
+
 // "Both stations dark: from 0659 to 1312 UTC on February 15 to 20; never on March 1 to 3."
 std::string SkySentence(const std::vector<DayShare>& days, Sky sky, const std::string& subject,
                         const std::string& never)
 {
-    std::vector<std::vector<Arc>> arcs;
+    std::vector<std::vector<ClockArc>> arcs;
     bool any = false;
     for (const DayShare& day : days) {
         arcs.push_back(ArcsOf(day, sky));
@@ -180,86 +250,74 @@ std::string SkySentence(const std::vector<DayShare>& days, Sky sky, const std::s
     }
     if (!any)
         return never;
-    std::vector<Fold> folds;
-    for (std::size_t i = 0; i < days.size(); ++i) {
-        const bool onClock = !days[i].stretches.empty();
-        if (!folds.empty() && folds.back().onClock == onClock &&
-            (!onClock || FoldIn(folds.back(), arcs[folds.back().first], arcs[i]))) {
-            folds.back().last = i;
-            continue;
-        }
-        folds.push_back({i, i, arcs[i], onClock});
-    }
-    std::string sentence = subject + ": ";
     bool saidUtc = false;
-    for (std::size_t f = 0; f < folds.size(); ++f) {
-        const Fold& fold = folds[f];
-        if (f > 0)
-            sentence += "; ";
-        const std::string dates = DatesText(days[fold.first], days[fold.last]);
-        if (!fold.onClock) {
-            sentence += "times not on the clock on " + dates;
-            continue;
-        }
-        if (fold.arcs.empty()) {
-            sentence += "never on " + dates;
-            continue;
-        }
-        for (std::size_t a = 0; a < fold.arcs.size(); ++a)
-            sentence += (a > 0 ? " and " : "") + ArcText(fold.arcs[a]);
-        if (!saidUtc && fold.arcs.front().length < MinutesPerDay) {
-            sentence += " UTC";
-            saidUtc = true;
-        }
-        sentence += " on " + dates;
-    }
-    return sentence + ".";
+    return subject + ": " + FoldedText(days, arcs, false, saidUtc) + ".";
 }
 
-std::string EventText(Side side, SunEvent event)
+std::string TwilightText(Twilight kind)
 {
-    return std::string(side == Side::A ? "station A's " : "station B's ") +
-           (event == SunEvent::Sunrise ? "sunrise" : "sunset");
+    return kind == Twilight::Dawn ? "dawn" : "dusk";
 }
 
-// "Grey line within 30 minutes: station A's sunset and station B's sunrise on February 15 to
-// 22 (0011 and 2350 on February 15)."
+// "Grey line, both stations in civil twilight: station A's dusk with station B's dawn from
+// 0640 to 0712 UTC on February 15 to 20; station A's dawn with station B's dawn ...", the
+// kinds in the order A's dawn with B's dawn, with B's dusk, A's dusk with B's dawn, with
+// B's dusk.
 std::string GreyLineSentence(const std::vector<DayShare>& days)
 {
     std::string sentence;
-    for (const SunEvent atA : {SunEvent::Sunrise, SunEvent::Sunset}) {
-        for (const SunEvent atB : {SunEvent::Sunrise, SunEvent::Sunset}) {
-            std::vector<std::string> ranges;
-            for (std::size_t i = 0; i < days.size();) {
-                const auto found = [&](std::size_t d) {
-                    return std::find_if(days[d].greyLines.begin(), days[d].greyLines.end(), [&](const GreyLine& line) {
-                        return line.atA == atA && line.atB == atB;
-                    });
-                };
-                const auto line = found(i);
-                if (line == days[i].greyLines.end()) {
-                    ++i;
-                    continue;
-                }
-                std::size_t last = i;
-                while (last + 1 < days.size() && found(last + 1) != days[last + 1].greyLines.end())
-                    ++last;
-                ranges.push_back(DatesText(days[i], days[last]) + " (" + ClockText(line->minuteAtA) + " and " +
-                                 ClockText(line->minuteAtB) + " on " + SpokenDate(days[i].month, days[i].day) + ")");
-                i = last + 1;
+    bool saidUtc = false;
+    for (const Twilight atA : {Twilight::Dawn, Twilight::Dusk}) {
+        for (const Twilight atB : {Twilight::Dawn, Twilight::Dusk}) {
+            std::vector<std::vector<ClockArc>> arcs;
+            bool any = false;
+            for (const DayShare& day : days) {
+                arcs.emplace_back();
+                for (const GreyLineWindow& window : day.greyLines)
+                    if (window.atA == atA && window.atB == atB)
+                        arcs.back().push_back(window.when);
+                any = any || !arcs.back().empty();
             }
-            if (ranges.empty())
+            if (!any)
                 continue;
-            sentence += sentence.empty() ? "Grey line within " + std::to_string(GreyLineMinutes) + " minutes: " : "; ";
-            sentence += EventText(Side::A, atA) + " and " + EventText(Side::B, atB) + " on ";
-            for (std::size_t r = 0; r < ranges.size(); ++r)
-                sentence += (r > 0 ? ", " : "") + ranges[r];
+            sentence += sentence.empty() ? "Grey line, both stations in civil twilight: " : "; ";
+            sentence += "station A's " + TwilightText(atA) + " with station B's " + TwilightText(atB) + " " +
+                        FoldedText(days, arcs, true, saidUtc);
         }
     }
     if (sentence.empty())
-        return "No sunrise or sunset at one station within " + std::to_string(GreyLineMinutes) +
-               " minutes of one at the other.";
+        return "The two stations are never in civil twilight at the same time.";
     return sentence + ".";
+}
+
+// "Station A has no darkness (twilight all night) on June 10 to 30." for each station that
+// has such nights; nothing where neither has.
+std::string NoDarknessSentence(const std::vector<DayShare>& days)
+{
+    std::string sentence;
+    for (const bool atA : {true, false}) {
+        std::vector<std::string> ranges;
+        for (std::size_t i = 0; i < days.size();) {
+            const auto white = [&](std::size_t d) { return atA ? days[d].noDarknessAtA : days[d].noDarknessAtB; };
+            if (!white(i)) {
+                ++i;
+                continue;
+            }
+            std::size_t last = i;
+            while (last + 1 < days.size() && white(last + 1))
+                ++last;
+            ranges.push_back(DatesText(days[i], days[last]));
+            i = last + 1;
+        }
+        if (ranges.empty())
+            continue;
+        sentence += std::string(sentence.empty() ? "" : " ") + (atA ? "Station A" : "Station B") +
+                    " has no darkness (twilight all night) on ";
+        for (std::size_t r = 0; r < ranges.size(); ++r)
+            sentence += (r > 0 ? ", " : "") + ranges[r];
+        sentence += ".";
+    }
+    return sentence;
 }
 
 }  // namespace
@@ -274,12 +332,14 @@ std::optional<int> MinuteOfDay(double hhmm)
     return minute % MinutesPerDay;
 }
 
-std::vector<DayShare> ShareDays(const std::vector<SunRow>& rows)
+std::vector<DayShare> ShareDays(const std::vector<SunRow>& rows, const std::vector<RowTwilight>& twilight)
 {
+    const bool withTwilight = twilight.size() == rows.size();
     std::vector<DayShare> days;
     days.reserve(rows.size());
-    for (const SunRow& row : rows) {
-        DayShare share{row.month, row.day, {}, {}};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const SunRow& row = rows[r];
+        DayShare share{row.month, row.day, {}, {}, {}, {}, false, false};
         const auto aRise = MinuteOfDay(row.events.stationA.sunrise);
         const auto aSet = MinuteOfDay(row.events.stationA.sunset);
         const auto bRise = MinuteOfDay(row.events.stationB.sunrise);
@@ -288,14 +348,26 @@ std::vector<DayShare> ShareDays(const std::vector<SunRow>& rows)
             const Daylight a{*aRise, *aSet};
             const Daylight b{*bRise, *bSet};
             share.stretches = StretchesOf(a, b);
-            share.greyLines = GreyLinesOf(a, b);
+            if (withTwilight) {
+                share.twilightA = BandsOf(a, twilight[r].stationA);
+                share.twilightB = BandsOf(b, twilight[r].stationB);
+                share.greyLines = WindowsOf(share.twilightA, share.twilightB);
+            }
+        }
+        if (withTwilight) {
+            const auto white = [](const std::optional<CivilTwilight>& t) {
+                return t && t->kind == TwilightKind::NoDarkness;
+            };
+            share.noDarknessAtA = white(twilight[r].stationA);
+            share.noDarknessAtB = white(twilight[r].stationB);
         }
         days.push_back(std::move(share));
     }
     return days;
 }
 
-std::string CommonHoursSummary(const std::vector<SunRow>& rows, std::optional<RunEnd> end)
+std::string CommonHoursSummary(const std::vector<SunRow>& rows, const std::vector<RowTwilight>& twilight,
+                               std::optional<RunEnd> end)
 {
     if (rows.empty()) {
         if (end == RunEnd::SunStaysUpOrDown)
@@ -304,12 +376,16 @@ std::string CommonHoursSummary(const std::vector<SunRow>& rows, std::optional<Ru
             return "The calculation failed on the first day: there is nothing to compare.";
         return "No rows: there is nothing to compare.";
     }
-    const std::vector<DayShare> days = ShareDays(rows);
+    const std::vector<DayShare> days = ShareDays(rows, twilight);
     std::string summary = SkySentence(days, Sky::BothDark, "Both stations dark",
                                       "The two stations are never dark at the same time.");
     summary += " " + SkySentence(days, Sky::BothDaylight, "Both stations in daylight",
                                  "The two stations are never in daylight at the same time.");
-    summary += " " + GreyLineSentence(days);
+    if (twilight.size() == rows.size()) {
+        summary += " " + GreyLineSentence(days);
+        if (const std::string white = NoDarknessSentence(days); !white.empty())
+            summary += " " + white;
+    }
     const std::string last = SpokenDate(rows.back().month, rows.back().day);
     if (end == RunEnd::SunStaysUpOrDown)
         summary += " The table stops after " + last + ": the next day the sun neither rises nor sets at one of the stations.";

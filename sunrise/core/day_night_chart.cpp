@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iterator>
+#include <utility>
 
 #include "row_speech.h"
 
@@ -15,13 +16,24 @@ constexpr double kHourWidth = 20;     // 24 hours across: 480 units
 constexpr double kTop = 28;           // the hours' line
 constexpr double kRowHeight = 18;     // one day
 constexpr double kBarHeight = 6;      // each station's daylight
+constexpr double kTwilightHeight = 2; // and its twilight, in the middle of where the bar goes
 constexpr double kRight = 12;
-constexpr double kLegendHeight = 44;
+constexpr double kLegendHeight = 60;
 constexpr double kFontSize = 10;
 
 double XOf(int minute)
 {
     return kLeft + kHourWidth * minute / 60.0;
+}
+
+// An arc of the clock as the stretches of the row it covers: itself, or the part up to 2400
+// and the part from 0000 where it runs across midnight UTC.
+std::vector<std::pair<int, int>> OnTheDay(const ClockArc& arc)
+{
+    const int end = arc.start + arc.length;
+    if (end <= MinutesPerDay)
+        return {{arc.start, end}};
+    return {{arc.start, MinutesPerDay}, {0, end - MinutesPerDay}};
 }
 
 // The daylight of one station through the day, as stretches of the sky's kinds.
@@ -80,6 +92,8 @@ InkColour ColourOf(ChartInk ink)
     case ChartInk::Background: return {0xff, 0xff, 0xff};
     case ChartInk::DaylightA: return {0xe6, 0x9f, 0x00};
     case ChartInk::DaylightB: return {0x00, 0x72, 0xb2};
+    case ChartInk::TwilightA: return ColourOf(ChartInk::DaylightA);
+    case ChartInk::TwilightB: return ColourOf(ChartInk::DaylightB);
     case ChartInk::BothDark: return {0xbd, 0xbd, 0xbd};
     case ChartInk::GreyLine: return {0x00, 0x00, 0x00};
     case ChartInk::Grid: return {0x8c, 0x8c, 0x8c};
@@ -94,6 +108,8 @@ const char* InkName(ChartInk ink)
     case ChartInk::Background: return "background";
     case ChartInk::DaylightA: return "daylight-a";
     case ChartInk::DaylightB: return "daylight-b";
+    case ChartInk::TwilightA: return "twilight-a";
+    case ChartInk::TwilightB: return "twilight-b";
     case ChartInk::BothDark: return "both-dark";
     case ChartInk::GreyLine: return "grey-line";
     case ChartInk::Grid: return "grid";
@@ -102,11 +118,12 @@ const char* InkName(ChartInk ink)
     return "text";
 }
 
-DayNightChart MakeDayNightChart(const std::vector<SunRow>& rows, std::optional<RunEnd> end)
+DayNightChart MakeDayNightChart(const std::vector<SunRow>& rows, const std::vector<RowTwilight>& twilight,
+                                std::optional<RunEnd> end)
 {
     DayNightChart chart;
     chart.fontSize = kFontSize;
-    chart.description = CommonHoursSummary(rows, end);
+    chart.description = CommonHoursSummary(rows, twilight, end);
     const double plotWidth = 24 * kHourWidth;
     chart.width = kLeft + plotWidth + kRight;
     const double plotHeight = kRowHeight * static_cast<double>(rows.size());
@@ -129,23 +146,33 @@ DayNightChart MakeDayNightChart(const std::vector<SunRow>& rows, std::optional<R
     }
     chart.texts.push_back({kLeft - 12, kTop - 9, "UTC", TextAnchor::End});
 
-    const std::vector<DayShare> days = ShareDays(rows);
+    const std::vector<DayShare> days = ShareDays(rows, twilight);
     for (std::size_t d = 0; d < days.size(); ++d) {
         const double top = kTop + kRowHeight * static_cast<double>(d);
         const double middle = top + kRowHeight / 2;
+        const double barTopA = middle - kBarHeight - 0.5;
+        const double barTopB = middle + 0.5;
         for (const Stretch& stretch : days[d].stretches) {
             const double x = XOf(stretch.start);
             const double width = XOf(stretch.end) - x;
             if (stretch.sky == Sky::BothDark)
                 chart.rects.push_back({x, top, width, kRowHeight, ChartInk::BothDark});
             if (DaylightAt(stretch.sky, ChartInk::DaylightA))
-                chart.rects.push_back({x, middle - kBarHeight - 0.5, width, kBarHeight, ChartInk::DaylightA});
+                chart.rects.push_back({x, barTopA, width, kBarHeight, ChartInk::DaylightA});
             if (DaylightAt(stretch.sky, ChartInk::DaylightB))
-                chart.rects.push_back({x, middle + 0.5, width, kBarHeight, ChartInk::DaylightB});
+                chart.rects.push_back({x, barTopB, width, kBarHeight, ChartInk::DaylightB});
         }
-        for (const GreyLine& line : days[d].greyLines)
-            for (const int minute : {line.minuteAtA, line.minuteAtB})
-                chart.lines.push_back({XOf(minute), top + 1, XOf(minute), top + kRowHeight - 1, ChartInk::GreyLine});
+        const double inBar = (kBarHeight - kTwilightHeight) / 2;
+        for (const TwilightBand& band : days[d].twilightA)
+            for (const auto& [from, to] : OnTheDay(band.when))
+                chart.rects.push_back({XOf(from), barTopA + inBar, XOf(to) - XOf(from), kTwilightHeight, ChartInk::TwilightA});
+        for (const TwilightBand& band : days[d].twilightB)
+            for (const auto& [from, to] : OnTheDay(band.when))
+                chart.rects.push_back({XOf(from), barTopB + inBar, XOf(to) - XOf(from), kTwilightHeight, ChartInk::TwilightB});
+        for (const GreyLineWindow& window : days[d].greyLines)
+            for (const auto& [from, to] : OnTheDay(window.when))
+                for (const double y : {top + 1.5, top + kRowHeight - 1.5})
+                    chart.lines.push_back({XOf(from), y, XOf(to), y, ChartInk::GreyLine});
         chart.lines.push_back({kLeft, top + kRowHeight, kLeft + plotWidth, top + kRowHeight, ChartInk::Grid});
         chart.texts.push_back({kLeft - 6, middle + kFontSize / 3, ShortDate(rows[d]), TextAnchor::End});
     }
@@ -158,16 +185,24 @@ DayNightChart MakeDayNightChart(const std::vector<SunRow>& rows, std::optional<R
     } legend[] = {
         {ChartInk::DaylightA, "Station A daylight"},
         {ChartInk::DaylightB, "Station B daylight"},
+        {ChartInk::TwilightA, "Station A civil twilight"},
+        {ChartInk::TwilightB, "Station B civil twilight"},
         {ChartInk::BothDark, "Both dark"},
-        {ChartInk::GreyLine, "Grey line (within 30 min)"},
+        {ChartInk::GreyLine, "Grey line (both in twilight)"},
     };
     for (std::size_t i = 0; i < std::size(legend); ++i) {
         const double x = kLeft + static_cast<double>(i % 2) * 220;
         const double y = legendTop + static_cast<double>(i / 2) * 16;
-        if (legend[i].ink == ChartInk::GreyLine)
-            chart.lines.push_back({x + 7, y, x + 7, y + 10, ChartInk::GreyLine});
-        else
-            chart.rects.push_back({x, y + 2, 14, legend[i].ink == ChartInk::BothDark ? 10 : kBarHeight, legend[i].ink});
+        switch (legend[i].ink) {
+        case ChartInk::GreyLine:
+            for (const double lineY : {y + 1.5, y + 10.5})
+                chart.lines.push_back({x, lineY, x + 14, lineY, ChartInk::GreyLine});
+            break;
+        case ChartInk::BothDark: chart.rects.push_back({x, y + 1, 14, 10, legend[i].ink}); break;
+        case ChartInk::TwilightA:
+        case ChartInk::TwilightB: chart.rects.push_back({x, y + 5, 14, kTwilightHeight, legend[i].ink}); break;
+        default: chart.rects.push_back({x, y + 3, 14, kBarHeight, legend[i].ink}); break;
+        }
         chart.texts.push_back({x + 20, y + 9, legend[i].words, TextAnchor::Start});
     }
     return chart;

@@ -2,8 +2,9 @@
 // The picture of a run, described once as a few shapes and texts in a fixed space of units,
 // for every kit to draw with its own means and for the command line to write as SVG: one
 // row per day with the 24 hours UTC across, station A's and station B's daylight as two
-// bars, the hours both are dark shaded behind them, the grey-line coincidences marked, hour
-// marks above and a legend below. Each shape names what it stands for, not a colour: a kit
+// bars and each one's civil twilight as a thin bar in the same place, the hours both are
+// dark shaded behind them, the grey-line windows bracketed above and below, hour marks above
+// and a legend below. Each shape names what it stands for, not a colour: a kit
 // takes the colours of its theme (its high-contrast one too).
 
 #include <optional>
@@ -18,8 +19,10 @@ enum class ChartInk {
     Background,
     DaylightA,  // station A's daylight
     DaylightB,  // station B's daylight
+    TwilightA,  // station A's civil twilight: a thinner bar where its daylight's goes
+    TwilightB,
     BothDark,   // the hours neither station has the sun
-    GreyLine,   // a sunrise or sunset at one station within half an hour of one at the other
+    GreyLine,   // both stations in civil twilight at once
     Grid,       // hour marks and row lines
     Text,
 };
@@ -64,8 +67,10 @@ InkColour ColourOf(ChartInk ink);
 // The ink's name in a style sheet's class, "daylight-a" and the like.
 const char* InkName(ChartInk ink);
 
-// The picture of `rows`; with no rows, only the words of why there are none.
-DayNightChart MakeDayNightChart(const std::vector<SunRow>& rows, std::optional<RunEnd> end);
+// The picture of `rows` with their twilight (one per row, or none); with no rows, only the
+// words of why there are none.
+DayNightChart MakeDayNightChart(const std::vector<SunRow>& rows, const std::vector<RowTwilight>& twilight,
+                                std::optional<RunEnd> end);
 
 // The chart as a standalone SVG document: its title and description are the words; each
 // shape has its ink's colour and, for a style sheet that follows a high-contrast theme, its

@@ -1,5 +1,6 @@
 #include "twilight.h"
 
+#include "platform/runtime/errors.h"
 #include "platform/runtime/extended.h"
 
 namespace sunrise {
@@ -29,8 +30,11 @@ CivilTwilight ComputeCivilTwilight(const Station& station, const DayFactors& fac
     const Extended altitude = Extended(CivilTwilightAltitude) * SolarDegToRad;
     const Extended cosH = runtime::Divide(runtime::Sin(altitude) - runtime::Sin(latitude) * runtime::Sin(declination),
                                           runtime::Cos(latitude) * runtime::Cos(declination));
-    if (cosH < -1)
-        return {TwilightKind::NoDarkness};
+    const Extended noon = Extended(station.longitude) / 15 + 12 + factors.equationOfTime;
+    if (cosH < -1) {
+        const double midnight = WithinTheDay(noon - 12);
+        return {TwilightKind::NoDarkness, midnight, midnight};
+    }
     if (cosH > 1)
         return {TwilightKind::NoTwilight};
     // The arccosine as the model builds it: a quarter turn less the arcsine, the arcsine
@@ -39,8 +43,43 @@ CivilTwilight ComputeCivilTwilight(const Station& station, const DayFactors& fac
     const Extended quarterTurn = Extended(90) * SolarDegToRad;
     const Extended arcSin = root == 0 ? (cosH < 0 ? -quarterTurn : quarterTurn) : runtime::ArcTan(cosH / root);
     const Extended hourAngleHours = (quarterTurn - arcSin) / (Extended(15) * SolarDegToRad);
-    const Extended noon = Extended(station.longitude) / 15 + 12 + factors.equationOfTime;
     return {TwilightKind::Times, WithinTheDay(noon - hourAngleHours), WithinTheDay(noon + hourAngleHours)};
+}
+
+std::vector<RowTwilight> RunTwilight(const std::vector<SunRow>& rows, const Station& stationA, const Station& stationB)
+{
+    const auto of = [](const Station& station, const SunRow& row) -> std::optional<CivilTwilight> {
+        try {
+            return ComputeCivilTwilight(station, ComputeDayFactors(row.dayNumber, row.modelMonth, row.modelDay));
+        } catch (const runtime::EMathError&) {
+            return std::nullopt;
+        }
+    };
+    std::vector<RowTwilight> twilight;
+    twilight.reserve(rows.size());
+    for (const SunRow& row : rows)
+        twilight.push_back({of(stationA, row), of(stationB, row)});
+    return twilight;
+}
+
+std::vector<RowTwilight> RunTwilight(const SunRun& run)
+{
+    if (!run.input)
+        return {};
+    return RunTwilight(run.rows, run.input->stationA, run.input->stationB);
+}
+
+std::array<std::string, 2> TwilightCells(const std::optional<CivilTwilight>& twilight, char decimalSeparator)
+{
+    if (!twilight)
+        return {};
+    switch (twilight->kind) {
+    case TwilightKind::NoDarkness: return {"no darkness", "no darkness"};
+    case TwilightKind::NoTwilight: return {"no twilight", "no twilight"};
+    case TwilightKind::Times: break;
+    }
+    return {ZeroFillTime(PackHHMM(twilight->dawn), decimalSeparator),
+            ZeroFillTime(PackHHMM(twilight->dusk), decimalSeparator)};
 }
 
 }  // namespace sunrise

@@ -45,7 +45,7 @@ TEST(RunSubject, NamesTheStationsAndTheDatesWithTheYear)
 TEST(RunSubject, TheSavedPictureTellsIt)
 {
     const auto rows = testsupport::CoreSunRows(testsupport::kDefaultTableInput);
-    DayNightChart chart = MakeDayNightChart(rows, RunEnd::AllRows);
+    DayNightChart chart = MakeDayNightChart(rows, {}, RunEnd::AllRows);
     const std::string hours = chart.description;
     const std::string subject = RunSubject(testsupport::kDefaultTableInput, rows, '.');
     NameChartSubject(chart, subject);

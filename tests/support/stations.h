@@ -7,6 +7,7 @@
 
 #include "sunrise/core/chart_subject.h"
 #include "sunrise/core/common_hours.h"
+#include "sunrise/core/twilight.h"
 #include "sunrise/core/sun_table.h"
 
 namespace testsupport {
@@ -48,7 +49,9 @@ inline std::string DefaultDayAndNightWords()
 {
     const auto rows = CoreSunRows(kDefaultTableInput);
     return sunrise::RunSubject(kDefaultTableInput, rows, '.') + ". " +
-           sunrise::CommonHoursSummary(rows, sunrise::RunEnd::AllRows);
+           sunrise::CommonHoursSummary(
+               rows, sunrise::RunTwilight(rows, kDefaultTableInput.stationA, kDefaultTableInput.stationB),
+               sunrise::RunEnd::AllRows);
 }
 
 }  // namespace testsupport

@@ -63,14 +63,17 @@ protected:
     }
 
 private:
-    // The theme's colours (a high-contrast theme's too); the two daylights keep the
-    // picture's own orange and blue, which differ in grey and for colour-blind eyes.
+    // The theme's colours (a high-contrast theme's too); the two daylights and twilights keep
+    // the picture's own orange and blue, which differ in grey and for colour-blind eyes (a
+    // twilight is told from its daylight by its thinner bar).
     QColor Colour(sunrise::ChartInk ink) const
     {
         switch (ink) {
         case sunrise::ChartInk::Background: return palette().color(QPalette::Base);
         case sunrise::ChartInk::DaylightA:
-        case sunrise::ChartInk::DaylightB: {
+        case sunrise::ChartInk::DaylightB:
+        case sunrise::ChartInk::TwilightA:
+        case sunrise::ChartInk::TwilightB: {
             const sunrise::InkColour colour = sunrise::ColourOf(ink);
             return QColor(colour.red, colour.green, colour.blue);
         }

@@ -59,15 +59,17 @@ COLORREF OwnColour(sunrise::ChartInk ink)
     return RGB(colour.red, colour.green, colour.blue);
 }
 
-// The system's colours; the two daylights and the shade of the dark hours keep the
-// picture's own orange, blue and grey, which differ in grey and for colour-blind eyes,
-// except under a high-contrast scheme, which gives its own.
+// The system's colours; the two daylights (and twilights, told apart by their thinner bars)
+// and the shade of the dark hours keep the picture's own orange, blue and grey, which differ
+// in grey and for colour-blind eyes, except under a high-contrast scheme, which gives its own.
 COLORREF Colour(sunrise::ChartInk ink, bool highContrast)
 {
     switch (ink) {
     case sunrise::ChartInk::Background: return GetSysColor(COLOR_WINDOW);
-    case sunrise::ChartInk::DaylightA: return highContrast ? GetSysColor(COLOR_HIGHLIGHT) : OwnColour(ink);
-    case sunrise::ChartInk::DaylightB: return highContrast ? GetSysColor(COLOR_HOTLIGHT) : OwnColour(ink);
+    case sunrise::ChartInk::DaylightA:
+    case sunrise::ChartInk::TwilightA: return highContrast ? GetSysColor(COLOR_HIGHLIGHT) : OwnColour(ink);
+    case sunrise::ChartInk::DaylightB:
+    case sunrise::ChartInk::TwilightB: return highContrast ? GetSysColor(COLOR_HOTLIGHT) : OwnColour(ink);
     case sunrise::ChartInk::BothDark: return highContrast ? GetSysColor(COLOR_GRAYTEXT) : OwnColour(ink);
     case sunrise::ChartInk::GreyLine: return GetSysColor(COLOR_WINDOWTEXT);
     case sunrise::ChartInk::Grid: return GetSysColor(COLOR_GRAYTEXT);

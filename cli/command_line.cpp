@@ -10,7 +10,8 @@ namespace {
 std::optional<Format> FormatNamed(std::string_view name)
 {
     constexpr std::pair<std::string_view, Format> kFormats[] = {
-        {"text", Format::Text}, {"tsv", Format::Tsv}, {"csv", Format::Csv}, {"json", Format::Json}, {"svg", Format::Svg}};
+        {"text", Format::Text}, {"tsv", Format::Tsv}, {"csv", Format::Csv}, {"json", Format::Json}, {"svg", Format::Svg},
+        {"ics", Format::Ics}};
     for (const auto& [formatName, format] : kFormats)
         if (formatName == name)
             return format;
@@ -176,12 +177,15 @@ private:
                 return "locator takes a latitude and a longitude, found " + std::to_string(request_.position.size()) +
                        " (a negative one as -33.87, or with a hemisphere letter: 33.87S)";
         }
-        if (request_.twilight && (request_.format == Format::Text || request_.format == Format::Svg || request_.words))
+        if (request_.twilight && (request_.format == Format::Text || request_.format == Format::Svg ||
+                                  request_.format == Format::Ics || request_.words))
             return "--twilight adds columns: it goes with --format tsv, csv or json";
         if (request_.words && request_.format != Format::Text)
             return "--words writes words, not --format " + formatName_;
         if (request_.command != Command::Table && request_.format == Format::Svg)
             return "--format svg is the table's picture; grid and locator write text, tsv, csv or json";
+        if (request_.command != Command::Table && request_.format == Format::Ics)
+            return "--format ics is the table's calendar; grid and locator write text, tsv, csv or json";
         return {};
     }
 

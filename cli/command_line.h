@@ -18,7 +18,7 @@ enum class Command { Table, Grid, Locator, Help, Version };
 // Which way round the great circle a grid answer goes in text, tsv and csv.
 enum class PathChoice { Short, Long, Both };
 
-enum class Format { Text, Tsv, Csv, Json, Svg };
+enum class Format { Text, Tsv, Csv, Json, Svg, Ics };
 
 struct Request {
     Command command = Command::Help;

@@ -80,8 +80,9 @@ inline constexpr std::array<OptionRow, 19> kOptions = {{
      "4 6 8"},
     {"--format", {}, "F", kForAll, OptionKind::Format, {}, {},
      "text (the default: as the windows show it), or columns with names: tsv, csv or json; for the table also "
-     "svg, a picture of day and night at both stations",
-     "text tsv csv json svg"},
+     "svg, a picture of day and night at both stations, and ics, a calendar of the hours both are dark and the "
+     "grey-line windows",
+     "text tsv csv json svg ics"},
     {"--words", {}, {}, kForAll, OptionKind::Words, {}, {},
      "the rows and results in the words a screen reader says in the windows; for the table, "
      "first the hours the two stations share"},

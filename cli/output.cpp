@@ -78,7 +78,8 @@ void AppendColumns(std::string& line, Format format, const std::vector<Cell>& ce
     for (std::size_t i = 0; i < cells.size(); ++i) {
         switch (format) {
         case Format::Text:  // each writer writes its own plain text
-        case Format::Svg:   // the table's picture is written whole, not in columns
+        case Format::Svg:   // the table's picture and calendar are written whole, not in columns
+        case Format::Ics:
         case Format::Tsv:
             if (i)
                 line += '\t';

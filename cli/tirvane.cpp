@@ -18,6 +18,7 @@
 #include "sunrise/core/common_hours.h"
 #include "sunrise/core/day_night_chart.h"
 #include "sunrise/core/row_speech.h"
+#include "sunrise/core/run_calendar.h"
 #include "tirvane_version.h"
 #include "usage.h"
 #include "windows_in_memory.h"
@@ -105,21 +106,25 @@ int RunTable(const Request& request, Application& application, std::ostream& out
             out << sunrise::CommonHoursSummary(window.Table.rows, sunrise::RunTwilight(window.Table), window.Table.end) << '\n';
         for (const auto& row : rows)
             out << row.spoken << '\n';
-    } else if (request.format == Format::Svg) {
-        // The picture also of a run a fault ended: the rows listed before it. It names its
-        // stations (by their locators too, where they were given) and dates.
-        if (summary || !window.Table.rows.empty()) {
-            sunrise::DayNightChart chart = sunrise::MakeDayNightChart(window.Table.rows, sunrise::RunTwilight(window.Table), window.Table.end);
-            if (window.Table.input) {
-                // A locator as Loxbear's field shows it once typed: in capitals.
-                const auto shown = [](const std::optional<std::string>& locator) {
-                    return locator ? layout::Capitals(layout::ValidUtf8(*locator)) : std::string();
-                };
-                const auto& [locatorA, locatorB] = request.stationLocators;
+    } else if (request.format == Format::Svg || request.format == Format::Ics) {
+        // The picture and the calendar also of a run a fault ended: the rows listed before
+        // it. They name their stations (by their locators too, where they were given) and
+        // dates.
+        const auto& [locatorA, locatorB] = request.stationLocators;
+        // A locator as Loxbear's field shows it once typed: in capitals.
+        const auto shown = [](const std::optional<std::string>& locator) {
+            return locator ? layout::Capitals(layout::ValidUtf8(*locator)) : std::string();
+        };
+        const std::array<std::string, 2> locators = {shown(locatorA), shown(locatorB)};
+        const std::vector<sunrise::RowTwilight> twilight = sunrise::RunTwilight(window.Table);
+        if (request.format == Format::Ics && window.Table.input) {
+            out << sunrise::RunCalendar(
+                {*window.Table.input, window.Table.rows, twilight, locators, runtime::UtcSecondsNow()});
+        } else if (request.format == Format::Svg && (summary || !window.Table.rows.empty())) {
+            sunrise::DayNightChart chart = sunrise::MakeDayNightChart(window.Table.rows, twilight, window.Table.end);
+            if (window.Table.input)
                 sunrise::NameChartSubject(chart, sunrise::RunSubject(*window.Table.input, window.Table.rows,
-                                                                     application.DecimalSeparator(),
-                                                                     {shown(locatorA), shown(locatorB)}));
-            }
+                                                                     application.DecimalSeparator(), locators));
             out << sunrise::DayNightChartSvg(chart);
         }
     } else {

@@ -80,6 +80,13 @@ UtcDate UtcDateOf(std::int64_t seconds)
     return {static_cast<std::int32_t>(year), static_cast<std::int32_t>(month), static_cast<std::int32_t>(day)};
 }
 
+std::optional<std::int64_t> StartOfDate(const UtcDate& date)
+{
+    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > DaysInMonth(date.year, date.month))
+        return std::nullopt;
+    return DaysOf(date.year, date.month, date.day) * 86400;
+}
+
 std::optional<std::int64_t> ParseUtcTime(std::string_view text)
 {
     const int year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);

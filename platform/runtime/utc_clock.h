@@ -29,6 +29,9 @@ inline UtcDate TodayUtc()
     return UtcDateOf(UtcSecondsNow());
 }
 
+// The moment a date begins (its 0000 UTC), or none when it is no real date.
+std::optional<std::int64_t> StartOfDate(const UtcDate& date);
+
 // "2027-01-02T22:14Z", "2027-01-02T22:14:05Z" or "2027-01-02" (midnight): the moment, or
 // empty when the text is none of these or names no real date and time.
 std::optional<std::int64_t> ParseUtcTime(std::string_view text);

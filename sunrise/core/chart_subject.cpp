@@ -52,6 +52,14 @@ std::string RunSubject(const SunTableInput& input, const std::vector<SunRow>& ro
     return RunSubject(input, rows, decimalSeparator, {std::string(), std::string()});
 }
 
+std::string StationName(const Station& station, const std::string& locator, char decimalSeparator)
+{
+    if (!locator.empty())
+        return locator;
+    return Coordinate(station.latitude, 'N', 'S', decimalSeparator) + ", " +
+           Coordinate(station.longitude, 'W', 'E', decimalSeparator);
+}
+
 void NameChartSubject(DayNightChart& chart, const std::string& subject)
 {
     chart.title += ": " + subject;

@@ -20,6 +20,10 @@ std::string RunSubject(const SunTableInput& input, const std::vector<SunRow>& ro
 // The same for stations given by their coordinates.
 std::string RunSubject(const SunTableInput& input, const std::vector<SunRow>& rows, char decimalSeparator);
 
+// A station as briefly as it can be named: its locator where it was given by one, else
+// "33.01° N, 96.892° W".
+std::string StationName(const Station& station, const std::string& locator, char decimalSeparator);
+
 // The chart names its subject: in its title, and first in its words.
 void NameChartSubject(DayNightChart& chart, const std::string& subject);
 

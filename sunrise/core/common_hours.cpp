@@ -115,21 +115,6 @@ std::vector<GreyLineWindow> WindowsOf(const std::vector<TwilightBand>& atA, cons
     return windows;
 }
 
-// The arcs of `sky` in a day: its stretches, the one that ends at 2400 joined to the one that
-// begins at 0000.
-std::vector<ClockArc> ArcsOf(const DayShare& day, Sky sky)
-{
-    std::vector<ClockArc> arcs;
-    for (const Stretch& stretch : day.stretches)
-        if (stretch.sky == sky)
-            arcs.push_back({stretch.start, stretch.end - stretch.start});
-    if (arcs.size() >= 2 && arcs.front().start == 0 && arcs.back().start + arcs.back().length == MinutesPerDay) {
-        arcs.back().length += arcs.front().length;
-        arcs.erase(arcs.begin());
-    }
-    return arcs;
-}
-
 // A minute of the day (0..1440) as HHMM: "0658", "2400".
 std::string ClockText(int minute)
 {
@@ -245,7 +230,7 @@ std::string SkySentence(const std::vector<DayShare>& days, Sky sky, const std::s
     std::vector<std::vector<ClockArc>> arcs;
     bool any = false;
     for (const DayShare& day : days) {
-        arcs.push_back(ArcsOf(day, sky));
+        arcs.push_back(SkyArcs(day, sky));
         any = any || !arcs.back().empty();
     }
     if (!any)
@@ -330,6 +315,19 @@ std::optional<int> MinuteOfDay(double hhmm)
     const double minutes = std::fmod(hours * 60 + (hhmm - hours * 100), MinutesPerDay);
     const int minute = static_cast<int>(std::floor(minutes < 0 ? minutes + MinutesPerDay : minutes));
     return minute % MinutesPerDay;
+}
+
+std::vector<ClockArc> SkyArcs(const DayShare& day, Sky sky)
+{
+    std::vector<ClockArc> arcs;
+    for (const Stretch& stretch : day.stretches)
+        if (stretch.sky == sky)
+            arcs.push_back({stretch.start, stretch.end - stretch.start});
+    if (arcs.size() >= 2 && arcs.front().start == 0 && arcs.back().start + arcs.back().length == MinutesPerDay) {
+        arcs.back().length += arcs.front().length;
+        arcs.erase(arcs.begin());
+    }
+    return arcs;
 }
 
 std::vector<DayShare> ShareDays(const std::vector<SunRow>& rows, const std::vector<RowTwilight>& twilight)

@@ -78,6 +78,10 @@ struct DayShare {
 // a twilight's times are taken to the minute as the table's are.
 std::vector<DayShare> ShareDays(const std::vector<SunRow>& rows, const std::vector<RowTwilight>& twilight);
 
+// The arcs of `sky` in a day: its stretches, the one that ends at 2400 joined to the one that
+// begins at 0000 (the evening's dark runs on into the next morning's, which is much the same).
+std::vector<ClockArc> SkyArcs(const DayShare& day, Sky sky);
+
 // The run in words: when both stations are dark and when both are in daylight, then the
 // grey-line windows and the nights that never darken, then why the table stopped early when
 // it did. `end` as the run gave it (none: a fault ended it).

@@ -116,6 +116,15 @@ CASES = [
                                      "96.875\u00b0 W; station B at 43.83\u00b0 S, 176.5\u00b0 W; February 15 to March 18, 2002",
      None, 0),
     ("grid has no picture", ["grid", "--format", "svg"], None, {}, "", USAGE, 2),
+    # The calendar: its events and their reading are checked by calendar_against_icalendar.
+    ("table as a calendar", ["table", "--format", "ics", "--grid-a", "em13na", "--grid-b", "jo01ub"], None, {},
+     lambda out: out.startswith("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n") and out.endswith("END:VCALENDAR\r\n")
+     and out.count("BEGIN:VEVENT") == 32 and "SUMMARY:Both dark at EM13NA and JO01UB\r\n" in out
+     and "DTSTAMP:20020215T120000Z\r\n" in out and "DTSTART:20020215T001100Z\r\n" in out, None, 0),
+    ("a calendar of no table has no events", ["table", "--format", "ics", "--lat-a", "90"], None, {},
+     lambda out: out.count("BEGIN:VEVENT") == 0 and out.endswith("END:VCALENDAR\r\n"), None, 0),
+    ("grid has no calendar", ["grid", "--format", "ics"], None, {}, "", USAGE, 2),
+    ("twilight is no calendar's column", ["table", "--twilight", "--format", "ics"], None, {}, "", USAGE, 2),
     ("table in words", ["table", "--words"], None, {},
      lambda out: lines(out)[0] == "32 rows, February 15 to March 18"
      and lines(out)[1].startswith("Both stations dark: from 0658 to 1310 UTC on February 15 to 18; ")

@@ -37,6 +37,9 @@ void webforms_list_command(int handle, int index, const char* text, int letter);
 void webforms_picture_show(const char* caption, const char* wordsName, const char* words, const char* svg);
 void webforms_picture_update(const char* words, const char* svg);
 int webforms_picture_open();
+// The box's offer of a file to take away, made here on the device: `text` under `fileName`
+// as `mediaType`, behind a link named `label`; an empty text withdraws it.
+void webforms_picture_offer(const char* label, const char* fileName, const char* mediaType, const char* text);
 void webforms_announce(const char* message);
 void webforms_error_box(const char* caption, const char* text);
 int webforms_decimal_symbol();

@@ -396,11 +396,17 @@ mergeInto(LibraryManager.library, {
       label.htmlFor = words.id;
       var figure = document.createElement('div');
       figure.className = 'figure';
+      var offer = document.createElement('a');
+      offer.className = 'button offer';
+      offer.hidden = true;
       var done = document.createElement('button');
       done.type = 'button';
       done.className = 'button';
       done.textContent = 'Close';
-      box.append(title, label, words, figure, done);
+      var buttons = document.createElement('div');
+      buttons.className = 'buttons';
+      buttons.append(offer, done);
+      box.append(title, label, words, figure, buttons);
       var close = function () {
         box.hidden = true;
         document.body.classList.remove('with-picture');
@@ -421,6 +427,7 @@ mergeInto(LibraryManager.library, {
       box.wfPlace = place;
       box.wfWords = words;
       box.wfFigure = figure;
+      box.wfOffer = offer;
       box.hidden = true;
       document.body.appendChild(box);
       WebForms.picture = box;
@@ -681,6 +688,23 @@ mergeInto(LibraryManager.library, {
   webforms_picture_update__deps: ['$WebForms'],
   webforms_picture_update: function (words, svg) {
     if (WebForms.picture) WebForms.fillPicture(WebForms.picture, UTF8ToString(words), UTF8ToString(svg));
+  },
+
+  webforms_picture_offer__deps: ['$WebForms'],
+  webforms_picture_offer: function (label, fileName, mediaType, text) {
+    if (!WebForms.picture) return;
+    var offer = WebForms.picture.wfOffer;
+    if (offer.href) URL.revokeObjectURL(offer.href);
+    var body = UTF8ToString(text);
+    offer.hidden = body === '';
+    if (offer.hidden) {
+      offer.removeAttribute('href');
+      return;
+    }
+    offer.textContent = UTF8ToString(label);
+    offer.download = UTF8ToString(fileName);
+    offer.type = UTF8ToString(mediaType);
+    offer.href = URL.createObjectURL(new Blob([body], { type: UTF8ToString(mediaType) }));
   },
 
   webforms_picture_open__deps: ['$WebForms'],

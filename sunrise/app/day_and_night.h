@@ -7,7 +7,12 @@
 #include "platform/layout/application.h"
 #include "sunrise/core/chart_subject.h"
 #include "sunrise/core/day_night_chart.h"
+#include "sunrise/core/run_calendar.h"
 #include "sunrise/core/sun_table.h"
+#include "platform/runtime/utc_clock.h"
+
+#include <cstdio>
+#include <string>
 
 namespace almanor {
 
@@ -29,6 +34,26 @@ inline sunrise::DayNightChart DayAndNightOf(const sunrise::SunRun& run)
             chart, sunrise::RunSubject(*run.input, run.rows, layout::Application::Instance().DecimalSeparator()));
     }
     return chart;
+}
+
+// The run's openings as a calendar file to take away, where a kit offers one (the page's
+// box: "Add to calendar"); empty before a run.
+inline constexpr const char* kAddToCalendar = "Add to calendar";
+inline std::string CalendarOf(const sunrise::SunRun& run)
+{
+    if (!run.input)
+        return {};
+    return sunrise::RunCalendar({*run.input, run.rows, sunrise::RunTwilight(run), {}, runtime::UtcSecondsNow()});
+}
+// "almanor-2002-02-15.ics": the run's start.
+inline std::string CalendarFileName(const sunrise::SunRun& run)
+{
+    if (!run.input)
+        return "almanor.ics";
+    char name[48];
+    std::snprintf(name, sizeof name, "almanor-%04d-%02d-%02d.ics", static_cast<int>(run.input->year),
+                  static_cast<int>(run.input->month), static_cast<int>(run.input->day));
+    return name;
 }
 
 // The second window that shows it on a kit whose main window is the shared one (Win32, the

@@ -44,14 +44,27 @@ public:
         if (const auto summary = Calculate(*this, fields_))
             this->Announce(*summary);
         // An open picture follows the latest table (also one a fault cut short).
-        if (picture_.Visible())
+        if (picture_.Visible()) {
             picture_.SetChart(DayAndNightOf(this->Table));
+            OfferCalendar();
+        }
     }
 
-    void ShowDayAndNight() { picture_.Show(*this, DayAndNightOf(this->Table)); }
+    void ShowDayAndNight()
+    {
+        picture_.Show(*this, DayAndNightOf(this->Table));
+        OfferCalendar();
+    }
     PictureWindow<Kit>& DayAndNightWindow() { return picture_; }
 
 private:
+    // Where the kit's picture offers the run's calendar (the page), it follows the run.
+    void OfferCalendar()
+    {
+        if constexpr (requires { picture_.SetCalendar(this->Table); })
+            picture_.SetCalendar(this->Table);
+    }
+
     Form1FieldControls<Kit> fields_;
     PictureWindow<Kit> picture_;
 };

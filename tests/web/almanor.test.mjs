@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe } from 'node:test';
 import {
-  accessibilityTree, accessibleOf, allowClipboard, announced, control, coreRows, coreWords, devtools, engine, errorBox, finish, focusedName,
+  accessibilityTree, accessibleOf, allowClipboard, announced, control, coreCalendar, coreRows, coreWords, devtools, engine, errorBox, finish, focusedName,
   openProgram, readClipboard, rows, tabWalk, test, textbox, typeInto, useSite, where, writeClipboard,
 } from './support.mjs';
 
@@ -214,6 +214,58 @@ describe('"Day and night" opens from the list\'s key and its menu, beside the wi
       await finish(visit);
     });
   }
+});
+
+test('the day-and-night box offers the run\'s calendar, made on the page', async () => {
+  const visit = await openProgram(site, 'almanor', { viewport: { width: 1200, height: 800 } });
+  const { page } = visit;
+  const offered = () => page.evaluate(() => {
+    const link = document.querySelector('.picture-window a.offer');
+    return getComputedStyle(link).display === 'none' ? null : link.textContent;
+  });
+  // The page's rules let it fetch from its own site only; the file behind the link is read
+  // from the blob the link was made of, kept aside as the page makes it.
+  await page.evaluate(() => {
+    const make = URL.createObjectURL;
+    window.madeBlobs = new Map();
+    URL.createObjectURL = (blob) => { const url = make(blob); window.madeBlobs.set(url, blob); return url; };
+  });
+  const taken = () => page.evaluate(async () => {
+    const link = document.querySelector('.picture-window a.offer');
+    return { text: await window.madeBlobs.get(link.href).text(), href: link.href, name: link.download, type: link.type };
+  });
+  const stamped = (text) => text.replace(/^DTSTAMP:\d{8}T\d{6}Z\r$/gm, 'DTSTAMP\r');
+  // No table yet: nothing to offer.
+  await control(page, 'ListBox1').focus();
+  await page.keyboard.press('Control+KeyD');
+  await page.waitForSelector('.picture-window:not([hidden])');
+  assert.equal(await offered(), null);
+  await page.keyboard.press('Escape');
+
+  await calculate(page);
+  await control(page, 'ListBox1').focus();
+  await page.keyboard.press('Control+KeyD');
+  await page.waitForSelector('.picture-window:not([hidden])');
+  assert.equal(await offered(), 'Add to calendar');
+  const file = await taken();
+  assert.match(file.href, /^blob:/);
+  assert.equal(file.name, 'almanor-2002-02-15.ics');
+  assert.equal(file.type, 'text/calendar');
+  assert.equal(stamped(file.text), stamped(coreCalendar()));
+  // After the words, the offer, then Close.
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Add to calendar');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Close');
+
+  // It follows the next Calculate while the box is open.
+  await typeInto(page, 'Edit4', '3');
+  await calculate(page);
+  const next = await taken();
+  assert.notEqual(next.href, file.href);
+  assert.equal(next.name, 'almanor-2002-03-15.ics');
+  assert.match(next.text, /^DTSTART:20020315T/m);
+  await finish(visit);
 });
 
 test('under a high-contrast theme the picture takes the theme\'s colours', async (t) => {

@@ -165,6 +165,11 @@ export function coreRows() {
   return output.split('\n').filter((line) => line.length > 0);
 }
 
+// That table's calendar file, stamped at 1970's first second.
+export function coreCalendar() {
+  return execFileSync('node', ['--no-experimental-fetch', process.env.TIRVANE_CORE_ROWS, 'calendar'], { encoding: 'utf8' });
+}
+
 // The common hours of that table, in the core's words.
 export function coreWords() {
   return execFileSync('node', ['--no-experimental-fetch', process.env.TIRVANE_CORE_ROWS, 'words'], { encoding: 'utf8' }).replace(/\n$/, '');

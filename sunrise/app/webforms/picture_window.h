@@ -1,7 +1,7 @@
 #pragma once
 // The day-and-night picture in the browser: the page's picture box, beside the window (over
-// the page on a phone), with the run's common hours in words, read first, and the picture as
-// the core writes it in SVG.
+// the page on a phone), with the run's common hours in words, read first, the picture as
+// the core writes it in SVG, and the run's openings as a calendar file, made on the device.
 
 #include "platform/webforms/glue.h"
 #include "platform/webforms/kit.h"
@@ -22,6 +22,12 @@ public:
         webforms_picture_update(chart.description.c_str(), sunrise::DayNightChartSvg(chart).c_str());
     }
     bool Visible() const { return webforms_picture_open() != 0; }
+    // The run's calendar behind "Add to calendar"; none before a run.
+    void SetCalendar(const sunrise::SunRun& run)
+    {
+        webforms_picture_offer(kAddToCalendar, CalendarFileName(run).c_str(), "text/calendar",
+                               CalendarOf(run).c_str());
+    }
 };
 
 }  // namespace almanor

@@ -7,6 +7,7 @@
 #include "common_hours.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/utc_clock.h"
+#include "row_dates.h"
 #include "row_speech.h"
 
 namespace sunrise {
@@ -133,14 +134,12 @@ std::string RunCalendar(const CalendarRun& run)
     const std::string key = PairKey(run.input);
     const std::string stamp = UtcStamp(run.stamp);
     const std::vector<DayShare> days = ShareDays(run.rows, run.twilight);
-    // A run counts no year: the start's, and the next once the month rolls past December.
-    std::int32_t year = run.input.year;
+    const std::vector<std::optional<std::int64_t>> midnights = RowMidnights(run.input, run.rows);
     for (std::size_t d = 0; d < days.size(); ++d) {
-        if (d > 0 && days[d].month < days[d - 1].month)
-            ++year;
-        const auto midnight = runtime::StartOfDate({year, days[d].month, days[d].day});
-        if (!midnight || year < 1 || year > 9999)
+        const auto& midnight = midnights[d];
+        if (!midnight)
             continue;
+        const std::int32_t year = runtime::UtcDateOf(*midnight).year;
         const std::string date = UtcStamp(*midnight).substr(0, 8);
         std::vector<std::pair<std::string, int>> counted;  // each kind's events so far that day
         for (const Opening& opening : OpeningsOf(days[d], nameA, nameB)) {

@@ -40,7 +40,8 @@ struct CommandRow {
     unsigned bit;
 };
 constexpr CommandRow kCommands[] = {
-    {"table", Command::Table, kForTable}, {"grid", Command::Grid, kForGrid}, {"locator", Command::Locator, kForLocator}};
+    {"table", Command::Table, kForTable}, {"grid", Command::Grid, kForGrid}, {"locator", Command::Locator, kForLocator},
+    {"now", Command::Now, kForNow}};
 
 // "the grid command", "the table and grid commands": the commands that take an option.
 std::string CommandsTaking(unsigned bits)
@@ -161,6 +162,10 @@ private:
                            std::string(field->name);
         if (request_.command == Command::Table && !operands.empty())
             return "table takes no operand: '" + operands.front() + "'";
+        if (request_.command == Command::Now && !operands.empty())
+            return "now takes no operand: '" + operands.front() + "'";
+        if (request_.command == Command::Now && request_.format != Format::Text && request_.format != Format::Json)
+            return "now writes text or json, not --format " + formatName_;
         if (request_.command == Command::Grid) {
             if (request_.batch && operands.size() > 1)
                 return "grid - reads the locators from standard input and takes no other: '" + operands[1] + "'";

@@ -13,7 +13,7 @@
 
 namespace cli {
 
-enum class Command { Table, Grid, Locator, Help, Version };
+enum class Command { Table, Grid, Locator, Now, Help, Version };
 
 // Which way round the great circle a grid answer goes in text, tsv and csv.
 enum class PathChoice { Short, Long, Both };

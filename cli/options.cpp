@@ -71,13 +71,20 @@ std::string DefaultText(const OptionRow& option)
     return option.kind == OptionKind::TableField ? FieldLayout(option.field).text : std::string();
 }
 
+bool ListedUnder(const OptionRow& option, unsigned commands)
+{
+    if (commands == kForAll)
+        return option.commands == kForAll;
+    return (option.commands & commands) != 0 && option.commands != kForAll;
+}
+
 std::string OptionLines(unsigned commands)
 {
     constexpr std::size_t kHelpColumn = 26;
     constexpr std::size_t kWidth = 90;
     std::string lines;
     for (const auto& option : kOptions) {
-        if (option.commands != commands)
+        if (!ListedUnder(option, commands))
             continue;
         std::string names = "  " + std::string(option.name);
         if (!option.value.empty())

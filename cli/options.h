@@ -35,13 +35,15 @@ enum class Station { None, A, B };
 inline constexpr unsigned kForTable = 1;
 inline constexpr unsigned kForGrid = 2;
 inline constexpr unsigned kForLocator = 4;
-inline constexpr unsigned kForAll = kForTable | kForGrid | kForLocator;
+inline constexpr unsigned kForNow = 8;
+inline constexpr unsigned kForStations = kForTable | kForNow;  // the stations' options
+inline constexpr unsigned kForAll = kForTable | kForGrid | kForLocator | kForNow;
 
 struct OptionRow {
     std::string_view name;          // "--lat-a"
     std::string_view shortName;     // "-h", or empty
     std::string_view value;         // what its value is called in the help ("T"); empty: takes none
-    unsigned commands;              // kForTable, kForGrid, kForLocator or kForAll
+    unsigned commands;              // kForTable, kForStations, kForGrid, kForLocator or kForAll
     OptionKind kind;
     sunrise::SunField field{};      // TableField: the window's field it fills
     Station station{};              // whose coordinates it gives, if any
@@ -51,14 +53,14 @@ struct OptionRow {
 };
 
 inline constexpr std::array<OptionRow, 19> kOptions = {{
-    {"--lat-a", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit2, Station::A},
-    {"--lon-a", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit1, Station::A},
-    {"--lat-b", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit11, Station::B},
-    {"--lon-b", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit10, Station::B},
-    {"--grid-a", {}, "L", kForTable, OptionKind::Locator, {}, Station::A,
+    {"--lat-a", {}, "T", kForStations, OptionKind::TableField, sunrise::SunField::Edit2, Station::A},
+    {"--lon-a", {}, "T", kForStations, OptionKind::TableField, sunrise::SunField::Edit1, Station::A},
+    {"--lat-b", {}, "T", kForStations, OptionKind::TableField, sunrise::SunField::Edit11, Station::B},
+    {"--lon-b", {}, "T", kForStations, OptionKind::TableField, sunrise::SunField::Edit10, Station::B},
+    {"--grid-a", {}, "L", kForStations, OptionKind::Locator, {}, Station::A,
      "Station A's latitude and longitude from its Maidenhead locator, as Loxbear decodes it; "
      "instead of --lat-a and --lon-a"},
-    {"--grid-b", {}, "L", kForTable, OptionKind::Locator, {}, Station::B,
+    {"--grid-b", {}, "L", kForStations, OptionKind::Locator, {}, Station::B,
      "Station B's latitude and longitude from its Maidenhead locator; instead of --lat-b and --lon-b"},
     {"--month", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit4, {}, "of the first row's date", {}, true},
     {"--day", {}, "T", kForTable, OptionKind::TableField, sunrise::SunField::Edit5, {}, "of the first row's date", {}, true},
@@ -81,7 +83,7 @@ inline constexpr std::array<OptionRow, 19> kOptions = {{
     {"--format", {}, "F", kForAll, OptionKind::Format, {}, {},
      "text (the default: as the windows show it), or columns with names: tsv, csv or json; for the table also "
      "svg, a picture of day and night at both stations, and ics, a calendar of the hours both are dark and the "
-     "grey-line windows",
+     "grey-line windows; now writes text or json",
      "text tsv csv json svg ics"},
     {"--words", {}, {}, kForAll, OptionKind::Words, {}, {},
      "the rows and results in the words a screen reader says in the windows; for the table, "
@@ -105,6 +107,9 @@ std::string DefaultText(const OptionRow& option);
 // The lines --help gives for the options `commands` takes alone (kForTable), or for those
 // all commands take (kForAll): "  --lat-a T   Station A latitude, degrees, north positive
 // (default 33.01)".
+// Whether --help lists `option` among those of `commands`: the common options under kForAll
+// only, the others under each command that takes them.
+bool ListedUnder(const OptionRow& option, unsigned commands);
 std::string OptionLines(unsigned commands);
 
 }  // namespace cli

@@ -166,6 +166,34 @@ std::vector<Cell> GridCells(const GridResult& r, Format format, grid::DistanceUn
 
 }  // namespace
 
+void WriteSkyNow(std::ostream& out, Format format, const sunrise::SkyNow& now)
+{
+    if (format != Format::Json) {
+        out << sunrise::NowLine(now) << '\n';
+        return;
+    }
+    const auto time = [](const std::optional<sunrise::UtcMinute>& at) {
+        return at ? JsonString(sunrise::UtcMinuteText(*at)) : std::string("null");
+    };
+    const auto span = [&](const std::optional<sunrise::GreyLineSpan>& window) {
+        if (!window)
+            return std::string("null");
+        return "{\"kind\":" + JsonString(sunrise::GreyLineKindName(window->atA, window->atB)) +
+               ",\"start\":" + time(window->start) + ",\"end\":" + time(window->end) + "}";
+    };
+    std::string change = "null";
+    if (now.nextChange)
+        change = std::string("{\"station\":") + (now.nextChange->atA ? "\"a\"" : "\"b\"") +
+                 ",\"to\":" + JsonString(sunrise::StationSkyName(now.nextChange->to)) +
+                 ",\"time\":" + time(now.nextChange->at) + "}";
+    out << "{\"time\":" << time(now.at) << ",\"station_a\":" << JsonString(sunrise::StationSkyName(now.atA))
+        << ",\"station_b\":" << JsonString(sunrise::StationSkyName(now.atB))
+        << ",\"shared\":" << JsonString(sunrise::SharedSkyName(now.shared))
+        << ",\"shared_until\":" << time(now.sharedUntil) << ",\"grey_line\":" << span(now.greyLine)
+        << ",\"next_grey_line\":" << span(now.nextGreyLine) << ",\"next_change\":" << change
+        << ",\"line\":" << JsonString(sunrise::NowLine(now)) << "}\n";
+}
+
 std::string JsonString(std::string_view text)
 {
     std::string json = "\"";

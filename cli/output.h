@@ -3,6 +3,7 @@
 // show them, in plain text, tab- or comma-separated columns with a header, or JSON with
 // named members. Each writer writes one answer at a time, so a batch streams.
 
+#include "sunrise/core/sky_now.h"
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -78,6 +79,10 @@ private:
 // A position's locator, as a line of text or a record with the texts given.
 void WriteLocator(std::ostream& out, Format format, bool words, const std::vector<std::string>& position,
                   const std::string& locator);
+
+// What the sky is doing at both stations now: the line, or in json each station's state,
+// what both share and until when, the grey line now and next, the next change and the line.
+void WriteSkyNow(std::ostream& out, Format format, const sunrise::SkyNow& now);
 
 // `text` as a JSON string, quotes included.
 std::string JsonString(std::string_view text);

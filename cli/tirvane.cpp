@@ -79,23 +79,31 @@ std::optional<std::string> TypeLocatorStations(const Request& request, Applicati
     return std::nullopt;
 }
 
-// Almanor's one "Calculate" over the texts given: the rows it listed (also those before a
-// fault during the run), then the error box's words if it ended in one.
-int RunTable(const Request& request, Application& application, std::ostream& out, std::ostream& err)
+// The table's fields as the command line gives them: the stations (by their locators where
+// given); a date field not given is today's in UTC, as Today writes it; the others hold the
+// window's default texts. What refused a locator, if one did.
+std::optional<std::string> TypeTableFields(const Request& request, Application& application, Form1InMemory& window)
 {
-    Form1InMemory window;
-    if (const auto refused = TypeLocatorStations(request, application, window.Fields())) {
-        Complain(err, *refused);
-        return kExitError;
-    }
-    // A date field not given is today's in UTC, as Today writes it; the others hold the
-    // window's default texts.
+    if (auto refused = TypeLocatorStations(request, application, window.Fields()))
+        return refused;
     const runtime::UtcDate today = runtime::TodayUtc();
     window.Fields()[sunrise::SunField::Edit4].Type(runtime::IntegerText(today.month));
     window.Fields()[sunrise::SunField::Edit5].Type(runtime::IntegerText(today.day));
     window.Fields()[sunrise::SunField::Edit9].Type(runtime::IntegerText(today.year));
     for (const auto& [field, text] : request.tableFields)
         window.Fields()[field].Type(text);
+    return std::nullopt;
+}
+
+// Almanor's one "Calculate" over the texts given: the rows it listed (also those before a
+// fault during the run), then the error box's words if it ended in one.
+int RunTable(const Request& request, Application& application, std::ostream& out, std::ostream& err)
+{
+    Form1InMemory window;
+    if (const auto refused = TypeTableFields(request, application, window)) {
+        Complain(err, *refused);
+        return kExitError;
+    }
     const auto summary = almanor::Calculate(window, window.Fields());
     const auto& rows = window.ListBox1->Rows();
     if (request.words) {
@@ -295,6 +303,29 @@ int RunGridBatch(const Request& request, Application& application, std::istream&
     return failed ? kExitError : kExitOk;
 }
 
+// The sky at both stations now, from the table that starts today.
+int RunNow(const Request& request, Application& application, std::ostream& out, std::ostream& err)
+{
+    Form1InMemory window;
+    if (const auto refused = TypeTableFields(request, application, window)) {
+        Complain(err, *refused);
+        return kExitError;
+    }
+    if (!almanor::Calculate(window, window.Fields())) {
+        Complain(err, application.TakeError());
+        return kExitError;
+    }
+    const auto now = window.Table.input ? sunrise::SkyAt(*window.Table.input, window.Table.rows,
+                                                         sunrise::RunTwilight(window.Table), runtime::UtcSecondsNow())
+                                        : std::nullopt;
+    if (!now) {
+        Complain(err, "the sun neither rises nor sets at one of the stations today: there is no day and night to tell");
+        return kExitError;
+    }
+    WriteSkyNow(out, request.words ? Format::Text : request.format, *now);
+    return kExitOk;
+}
+
 // A position's Maidenhead locator, in the command line's conventions.
 int RunLocator(const Request& request, char decimalSeparator, std::ostream& out, std::ostream& err)
 {
@@ -331,11 +362,14 @@ int RunTirvane(const std::vector<std::string>& args, std::istream& in, std::ostr
         status = RunLocator(*request, request->decimalSeparator.value_or(localeSeparator), out, err);
         break;
     case Command::Table:
-    case Command::Grid: {
+    case Command::Grid:
+    case Command::Now: {
         Application application(request->decimalSeparator.value_or(localeSeparator));
         application.SetTitle("tirvane");
         if (request->command == Command::Table)
             status = RunTable(*request, application, out, err);
+        else if (request->command == Command::Now)
+            status = RunNow(*request, application, out, err);
         else if (request->batch)
             status = RunGridBatch(*request, application, in, out, err);
         else

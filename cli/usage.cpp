@@ -13,7 +13,7 @@ std::string Synopsis(unsigned commands)
 {
     std::string words;
     for (const auto& option : kOptions) {
-        if (option.commands != commands || option.kind == OptionKind::EndOfOptions ||
+        if (!ListedUnder(option, commands) || option.kind == OptionKind::EndOfOptions ||
             option.kind == OptionKind::Help || option.kind == OptionKind::Version)
             continue;
         words += (words.empty() ? "[" : " [") + std::string(option.name);
@@ -49,6 +49,7 @@ std::string UsageText()
            "       tirvane grid " + grid + " " + common + " [--] [LOCATOR1 [LOCATOR2]]\n" +
            "       tirvane grid " + grid + " " + common + " -\n" +
            "       tirvane locator " + Synopsis(kForLocator) + " " + common + " [--] LATITUDE LONGITUDE\n" +
+           "       tirvane now " + Synopsis(kForNow) + " " + common + "\n" +
            "       tirvane --help | --version\n";
 }
 
@@ -66,6 +67,15 @@ std::string HelpText()
            "  Decimal degrees; latitude north-positive, longitude WEST-positive (96.892 is 96.892 W,\n"
            "  -151.21 is 151.21 E). All times are UTC. A field not given holds the window's\n"
            "  default text. A value may begin with \"-\": --lat-b -43.83.\n"
+           "\n"
+           "tirvane now [OPTIONS]\n"
+           "  What the sky is doing at both stations now and what comes next, from today's table:\n"
+           "  \"Now 2214 UTC: both stations dark until 0658 UTC (8 h 44 min); next grey line, station\n"
+           "  A's dawn with station B's dusk, at 0640 UTC (8 h 26 min).\" The grey line is both\n"
+           "  stations in civil twilight at once. Takes the table's station options (--lat-a,\n"
+           "  --lon-a, --lat-b, --lon-b, --grid-a, --grid-b); json gives each station's state\n"
+           "  (daylight, twilight, night), what both share, the grey line, and the next change.\n"
+           "  The time is the system's UTC clock, or TIRVANE_NOW (2027-01-02T22:14Z) where set.\n"
            "\n"
            "tirvane grid [OPTIONS] [LOCATOR1 [LOCATOR2]]\n"
            "  The initial great-circle bearing in whole degrees from LOCATOR1 to LOCATOR2 and the\n"

@@ -320,6 +320,31 @@ CASES = [
      lambda out: json.loads(out)[0]["station_a_dawn"] == "no darkness" and json.loads(out)[0]["station_b_dawn"] == "1848",
      None, 0),
     ("twilight goes with a format of columns", ["table", "--twilight"], None, {}, "", USAGE, 2),
+    # The sky now at both stations, by the program's clock (2002-02-15T12:00Z unless set).
+    ("now at the defaults", ["now"], None, {},
+     "Now 1200 UTC: both stations dark until 1313 UTC (1 h 13 min); no grey line in the rest of the table.\n",
+     None, 0),
+    ("now for a script", ["now", "--format", "json"], None, {},
+     lambda out: json.loads(out) == {
+         "time": "2002-02-15T12:00Z", "station_a": "night", "station_b": "night", "shared": "both-dark",
+         "shared_until": "2002-02-15T13:13Z", "grey_line": None, "next_grey_line": None,
+         "next_change": {"station": "a", "to": "twilight", "time": "2002-02-15T12:48Z"},
+         "line": "Now 1200 UTC: both stations dark until 1313 UTC (1 h 13 min); no grey line in the rest of the table."},
+     None, 0),
+    ("now inside a grey-line window", ["now", "--lat-a", "51.5", "--lon-a", "0.1", "--lat-b", "51.5", "--lon-b", "0.1"],
+     None, {"TIRVANE_NOW": "2002-11-10T16:30Z"},
+     "Now 1630 UTC: both stations dark until 0721 UTC (14 h 51 min); grey line now, station A's dusk with station "
+     "B's dusk, until 1651 UTC (21 min).\n", None, 0),
+    ("now before one, by locators", ["now", "--grid-a", "io91wm", "--grid-b", "io91wm", "--format", "json"],
+     None, {"TIRVANE_NOW": "2002-11-10T12:00Z"},
+     lambda out: json.loads(out)["next_grey_line"] == {"kind": "a-dusk-b-dusk", "start": "2002-11-10T16:14Z",
+                                                      "end": "2002-11-10T16:51Z"}
+     and json.loads(out)["station_a"] == "daylight", None, 0),
+    ("now where the sun stays down", ["now", "--lat-a", "89"], None, {}, "",
+     "tirvane: the sun neither rises nor sets at one of the stations today: there is no day and night to tell\n", 1),
+    ("now writes text or json", ["now", "--format", "csv"], None, {}, "", USAGE, 2),
+    ("now takes no date", ["now", "--month", "3"], None, {}, "", USAGE, 2),
+    ("now takes no operand", ["now", "EM13NA"], None, {}, "", USAGE, 2),
     # A date not given is today's in UTC, by the program's clock.
     ("a table without a date starts today", ["table"], None, {"TIRVANE_NOW": "2027-01-02T22:14Z"},
      lambda out: lines(out)[0].split()[2] == "1/2" and len(lines(out)) == 32, None, 0),

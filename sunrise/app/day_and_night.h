@@ -8,6 +8,7 @@
 #include "sunrise/core/chart_subject.h"
 #include "sunrise/core/day_night_chart.h"
 #include "sunrise/core/run_calendar.h"
+#include "sunrise/core/sky_now.h"
 #include "sunrise/core/sun_table.h"
 #include "platform/runtime/utc_clock.h"
 
@@ -22,18 +23,30 @@ inline constexpr const char* kCommonHoursName = "Common hours";  // the words' n
 inline constexpr const char* kPictureName = "Picture";            // the picture's, in a window
 inline constexpr const char* kNoTableYet = "There is no table yet: press Calculate first.";
 
-// The picture and words of a run, naming its stations and dates.
+// The picture and words of a run, naming its stations and dates; while the run holds today,
+// the time now marked and its line first. Made again each minute while the picture is open.
 inline sunrise::DayNightChart DayAndNightOf(const sunrise::SunRun& run)
 {
-    sunrise::DayNightChart chart = sunrise::MakeDayNightChart(run.rows, sunrise::RunTwilight(run), run.end);
+    const std::vector<sunrise::RowTwilight> twilight = sunrise::RunTwilight(run);
+    sunrise::DayNightChart chart = sunrise::MakeDayNightChart(run.rows, twilight, run.end);
     if (!run.started) {
         chart.description = kNoTableYet;
         chart.texts.front().text = kNoTableYet;
     } else if (run.input) {
         sunrise::NameChartSubject(
             chart, sunrise::RunSubject(*run.input, run.rows, layout::Application::Instance().DecimalSeparator()));
+        if (const auto now = sunrise::SkyAt(*run.input, run.rows, twilight, runtime::UtcSecondsNow()))
+            sunrise::MarkNow(chart, now->minute, run.rows.size(), sunrise::NowLine(*now));
     }
     return chart;
+}
+
+// How long until the next minute begins by the clock, in milliseconds: when an open picture
+// is made again.
+inline int MillisecondsToNextMinute()
+{
+    const std::int64_t seconds = runtime::UtcSecondsNow();
+    return static_cast<int>(60 - (seconds % 60 + 60) % 60) * 1000;
 }
 
 // The run's openings as a calendar file to take away, where a kit offers one (the page's

@@ -98,6 +98,7 @@ InkColour ColourOf(ChartInk ink)
     case ChartInk::GreyLine: return {0x00, 0x00, 0x00};
     case ChartInk::Grid: return {0x8c, 0x8c, 0x8c};
     case ChartInk::Text: return {0x00, 0x00, 0x00};
+    case ChartInk::Now: return {0xd5, 0x5e, 0x00};  // Okabe and Ito's vermillion
     }
     return {0x00, 0x00, 0x00};
 }
@@ -114,8 +115,26 @@ const char* InkName(ChartInk ink)
     case ChartInk::GreyLine: return "grey-line";
     case ChartInk::Grid: return "grid";
     case ChartInk::Text: return "text";
+    case ChartInk::Now: return "now";
     }
     return "text";
+}
+
+double StrokeOf(ChartInk ink)
+{
+    switch (ink) {
+    case ChartInk::GreyLine:
+    case ChartInk::Now: return 2;
+    default: return 0.5;
+    }
+}
+
+void MarkNow(DayNightChart& chart, int minuteOfDay, std::size_t rowCount, const std::string& nowLine)
+{
+    const double x = XOf(minuteOfDay);
+    chart.lines.push_back({x, kTop - 3, x, kTop + kRowHeight * static_cast<double>(rowCount), ChartInk::Now});
+    chart.texts.push_back({x, kTop - 19, "now", TextAnchor::Middle});  // above the hours
+    chart.description = nowLine + "\n" + chart.description;
 }
 
 DayNightChart MakeDayNightChart(const std::vector<SunRow>& rows, const std::vector<RowTwilight>& twilight,
@@ -221,8 +240,8 @@ std::string DayNightChartSvg(const DayNightChart& chart)
                Number(r.height) + "\" " + InkAttributes("fill", r.ink) + "/>\n";
     for (const ChartLine& l : chart.lines)
         svg += "<line x1=\"" + Number(l.x1) + "\" y1=\"" + Number(l.y1) + "\" x2=\"" + Number(l.x2) + "\" y2=\"" +
-               Number(l.y2) + "\" " + InkAttributes("stroke", l.ink) + " stroke-width=\"" +
-               (l.ink == ChartInk::GreyLine ? "2" : "0.5") + "\"/>\n";
+               Number(l.y2) + "\" " + InkAttributes("stroke", l.ink) + " stroke-width=\"" + Number(StrokeOf(l.ink)) +
+               "\"/>\n";
     for (const ChartText& t : chart.texts)
         svg += std::string("<text x=\"") + Number(t.x) + "\" y=\"" + Number(t.y) + "\" font-family=\"sans-serif\" font-size=\"" +
                Number(chart.fontSize) + "\" " + InkAttributes("fill", ChartInk::Text) + " text-anchor=\"" +

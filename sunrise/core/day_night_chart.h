@@ -25,7 +25,11 @@ enum class ChartInk {
     GreyLine,   // both stations in civil twilight at once
     Grid,       // hour marks and row lines
     Text,
+    Now,        // the time now, across every row, while the run holds today
 };
+
+// How wide a line of `ink` is drawn, in the chart's units.
+double StrokeOf(ChartInk ink);
 
 struct ChartRect {
     double x = 0, y = 0, width = 0, height = 0;
@@ -71,6 +75,9 @@ const char* InkName(ChartInk ink);
 // words of why there are none.
 DayNightChart MakeDayNightChart(const std::vector<SunRow>& rows, const std::vector<RowTwilight>& twilight,
                                 std::optional<RunEnd> end);
+
+// The time now marked on the chart, across every row, and its line first in the words.
+void MarkNow(DayNightChart& chart, int minuteOfDay, std::size_t rowCount, const std::string& nowLine);
 
 // The chart as a standalone SVG document: its title and description are the words; each
 // shape has its ink's colour and, for a style sheet that follows a high-contrast theme, its

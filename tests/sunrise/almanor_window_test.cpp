@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <memory>
 
 #include "../qtforms/window_test_support.h"
@@ -297,6 +299,42 @@ private slots:
             QStringLiteral("The table stops after December 6: the next day the sun neither rises nor sets at one of the stations.")));
         QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
         QVERIFY(!window->isVisible());
+    }
+
+    // While the run holds today the picture's words begin with the sky now, and an open window
+    // is made again at each new minute, the reader's place in the words kept; hidden, it
+    // keeps no timer.
+    void dayAndNightTellsNowAndKeepsCurrent()
+    {
+        std::int64_t clock = 1798928040;  // 2027-01-02 22:14 UTC
+        runtime::SetUtcClock([&clock] { return clock; });
+        QTest::mouseClick(form->Button4, Qt::LeftButton);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        form->ListBox1->setFocus();
+        QTest::keyClick(form->ListBox1, Qt::Key_D, Qt::ControlModifier);
+        almanor::DayNightWindow* window = form->DayAndNightWindow();
+        QVERIFY(window && window->isVisible());
+        QVERIFY2(window->Words().startsWith(QStringLiteral(
+                     "Now 2214 UTC: both stations in daylight until 2332 UTC (1 h 18 min); no grey line in the rest "
+                     "of the table.\nStation A at 33.01\u00B0 N")),
+                 qPrintable(window->Words()));
+        QVERIFY(window->MinuteTimer()->isActive());
+        QCOMPARE(window->MinuteTimer()->interval(), 60000);  // 2214 on the dot: a minute to 2215
+
+        auto* words = window->findChild<QPlainTextEdit*>();
+        QTextCursor place = words->textCursor();
+        place.setPosition(40);
+        words->setTextCursor(place);
+        clock += 60;
+        window->MinuteTimer()->start(0);  // the minute's end, come early
+        QTRY_VERIFY(window->Words().startsWith(QStringLiteral("Now 2215 UTC: ")));
+        QCOMPARE(words->textCursor().position(), 40);
+        QVERIFY(window->MinuteTimer()->isActive());  // and waiting for the next
+
+        QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!window->MinuteTimer()->isActive());
+        runtime::SetUtcClock({});
     }
 
     void anEmptyTableLeavesTheClipboard()

@@ -76,6 +76,23 @@ TEST(DayNightChart, ATwilightAcrossMidnightIsDrawnAtBothEndsOfTheRow)
         << shapes;
 }
 
+TEST(DayNightChart, TheTimeNowCrossesEveryRowAndLeadsTheWords)
+{
+    const std::vector<SunRow> rows = testsupport::CoreSunRows(testsupport::kDefaultTableInput);
+    DayNightChart chart = MakeDayNightChart(rows, {}, RunEnd::AllRows);
+    const std::string words = chart.description;
+    MarkNow(chart, 22 * 60 + 15, rows.size(), "Now 2215 UTC: both stations in daylight.");
+    const ChartLine& now = chart.lines.back();
+    EXPECT_EQ(now.ink, ChartInk::Now);
+    EXPECT_DOUBLE_EQ(now.x1, 64 + 20 * 22.25);
+    EXPECT_DOUBLE_EQ(now.x2, now.x1);
+    EXPECT_LT(now.y1, 28);                      // from above the first row
+    EXPECT_DOUBLE_EQ(now.y2, 28 + 18.0 * 32);  // to below the last
+    EXPECT_EQ(chart.texts.back().text, "now");
+    EXPECT_EQ(chart.description, "Now 2215 UTC: both stations in daylight.\n" + words);
+    EXPECT_NE(DayNightChartSvg(chart).find("class=\"ink-now\" stroke-width=\"2\""), std::string::npos);
+}
+
 TEST(DayNightChart, OneRowPerTableRowWithItsDate)
 {
     const std::vector<SunRow> rows = testsupport::CoreSunRows(testsupport::kDefaultTableInput);

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -45,7 +47,7 @@ protected:
         for (const sunrise::ChartRect& r : chart_.rects)
             painter.fillRect(QRectF(r.x, r.y, r.width, r.height), Colour(r.ink));
         for (const sunrise::ChartLine& l : chart_.lines) {
-            painter.setPen(QPen(Colour(l.ink), l.ink == sunrise::ChartInk::GreyLine ? 2.0 : 0.5));
+            painter.setPen(QPen(Colour(l.ink), sunrise::StrokeOf(l.ink)));
             painter.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
         }
         QFont font = this->font();
@@ -73,7 +75,8 @@ private:
         case sunrise::ChartInk::DaylightA:
         case sunrise::ChartInk::DaylightB:
         case sunrise::ChartInk::TwilightA:
-        case sunrise::ChartInk::TwilightB: {
+        case sunrise::ChartInk::TwilightB:
+        case sunrise::ChartInk::Now: {
             const sunrise::InkColour colour = sunrise::ColourOf(ink);
             return QColor(colour.red, colour.green, colour.blue);
         }
@@ -105,6 +108,54 @@ DayNightWindow::DayNightWindow(QWidget* parent) : QDialog(parent)
     layout->addWidget(words_);
     layout->addWidget(scroll, 1);
     resize(640, 720);
+    minute_ = new QTimer(this);
+    minute_->setSingleShot(true);
+    connect(minute_, &QTimer::timeout, this, [this] {
+        Refresh();
+        WaitForNextMinute();
+    });
+}
+
+void DayNightWindow::SetSource(std::function<sunrise::DayNightChart()> source)
+{
+    source_ = std::move(source);
+}
+
+void DayNightWindow::Refresh()
+{
+    if (!source_)
+        return;
+    const sunrise::DayNightChart chart = source_();
+    if (QString::fromStdString(chart.description) == words_->toPlainText()) {
+        view_->SetChart(chart);
+        return;
+    }
+    // A reader in the middle of the words keeps their place.
+    const QTextCursor cursor = words_->textCursor();
+    const int anchor = cursor.anchor(), position = cursor.position();
+    SetChart(chart);
+    QTextCursor kept = words_->textCursor();
+    const int end = static_cast<int>(words_->toPlainText().size());
+    kept.setPosition(std::min(anchor, end));
+    kept.setPosition(std::min(position, end), QTextCursor::KeepAnchor);
+    words_->setTextCursor(kept);
+}
+
+void DayNightWindow::WaitForNextMinute()
+{
+    minute_->start(almanor::MillisecondsToNextMinute());
+}
+
+void DayNightWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    WaitForNextMinute();
+}
+
+void DayNightWindow::hideEvent(QHideEvent* event)
+{
+    minute_->stop();
+    QDialog::hideEvent(event);
 }
 
 void DayNightWindow::SetChart(const sunrise::DayNightChart& chart)

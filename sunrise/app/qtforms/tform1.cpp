@@ -23,8 +23,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
 void TForm1::ShowDayAndNight()
 {
-    if (!dayAndNight_)
+    if (!dayAndNight_) {
         dayAndNight_ = new almanor::DayNightWindow(this);
+        dayAndNight_->SetSource([this] { return almanor::DayAndNightOf(Table); });
+    }
     dayAndNight_->Show(almanor::DayAndNightOf(Table));
 }
 

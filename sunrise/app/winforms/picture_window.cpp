@@ -74,6 +74,7 @@ COLORREF Colour(sunrise::ChartInk ink, bool highContrast)
     case sunrise::ChartInk::GreyLine: return GetSysColor(COLOR_WINDOWTEXT);
     case sunrise::ChartInk::Grid: return GetSysColor(COLOR_GRAYTEXT);
     case sunrise::ChartInk::Text: return GetSysColor(COLOR_WINDOWTEXT);
+    case sunrise::ChartInk::Now: return highContrast ? GetSysColor(COLOR_HIGHLIGHT) : OwnColour(ink);
     }
     return GetSysColor(COLOR_WINDOWTEXT);
 }
@@ -181,7 +182,7 @@ void PictureWindow<winforms::Kit>::Paint(HDC dc, const RECT& area) const
         DeleteObject(brush);
     }
     for (const sunrise::ChartLine& l : chart_.lines) {
-        const int thickness = l.ink == sunrise::ChartInk::GreyLine ? std::max(1, at(2.0)) : 1;
+        const int thickness = std::max(1, at(sunrise::StrokeOf(l.ink)));
         HPEN pen = CreatePen(PS_SOLID, thickness, Colour(l.ink, highContrast));
         HGDIOBJ old = SelectObject(dc, pen);
         MoveToEx(dc, at(l.x1), at(l.y1), nullptr);

@@ -24,6 +24,21 @@ char Application::ReadBrowserDecimalSeparator()
     return layout::DecimalSeparatorFromSymbol(symbol);
 }
 
+namespace {
+
+std::function<void()>& PictureMinute()
+{
+    static std::function<void()> minute;
+    return minute;
+}
+
+}  // namespace
+
+void SetPictureMinute(std::function<void()> minute)
+{
+    PictureMinute() = std::move(minute);
+}
+
 void Application::ShowErrorBox(const std::string& caption, const std::string& text)
 {
     webforms_error_box(caption.c_str(), text.c_str());
@@ -32,7 +47,7 @@ void Application::ShowErrorBox(const std::string& caption, const std::string& te
 }  // namespace webforms
 
 // What the page calls back: a button was pressed; the device told where it is, or why not; a list's rows were copied; a list's
-// command was chosen; the browser's language changed. Kept in the program for the page's side, which lists them as its
+// command was chosen; the browser's language changed; a new minute began while the picture box is open. Kept in the program for the page's side, which lists them as its
 // library's dependencies.
 extern "C" {
 
@@ -63,5 +78,11 @@ EMSCRIPTEN_KEEPALIVE void webforms_list_command_chosen(int handle, int index)
 EMSCRIPTEN_KEEPALIVE void webforms_regional_settings_changed()
 {
     layout::Application::Instance().RegionalSettingsChanged();
+}
+
+EMSCRIPTEN_KEEPALIVE void webforms_picture_minute()
+{
+    if (webforms::PictureMinute())
+        webforms::PictureMinute()();
 }
 }

@@ -3,6 +3,7 @@
 // decimal separator) with the browser's error box and the browser language's separator. The
 // program's main creates it and its window and returns; the page's events call back in.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,5 +36,8 @@ protected:
 private:
     std::unique_ptr<Form> mainForm_;
 };
+
+// What the page's picture box runs at each new minute while it is open (a page has one box).
+void SetPictureMinute(std::function<void()> minute);
 
 }  // namespace webforms

@@ -47,11 +47,13 @@ void webforms_watch_language();
 
 // What the page calls back (bound by the page's side as its dependencies): a button was
 // pressed; a list's rows were copied; a list's command was chosen; the browser's language
-// changed.
+// changed; a minute passed with the picture box open.
 void webforms_click(int handle);
 // `failure` is a layout::LocationFailure; the position is in degrees, longitude east-positive.
 void webforms_located(int handle, int failure, double latitude, double longitude);
 void webforms_list_copied(int handle, int rows);
 void webforms_list_command_chosen(int handle, int index);
 void webforms_regional_settings_changed();
+// A new minute began while the picture box is open.
+void webforms_picture_minute();
 }

@@ -408,6 +408,8 @@ mergeInto(LibraryManager.library, {
       buttons.append(offer, done);
       box.append(title, label, words, figure, buttons);
       var close = function () {
+        clearTimeout(box.wfMinute);
+        box.wfMinute = null;
         box.hidden = true;
         document.body.classList.remove('with-picture');
         var back = box.wfReturnTo;
@@ -436,7 +438,12 @@ mergeInto(LibraryManager.library, {
     // The words and the picture, the SVG document parsed as such (never as markup of the
     // page) and read by its words.
     fillPicture: function (box, words, svg) {
-      box.wfWords.value = words;
+      // A reader in the middle of the words keeps their place when they are made again.
+      var field = box.wfWords, start = field.selectionStart, end = field.selectionEnd;
+      if (field.value !== words) {
+        field.value = words;
+        field.setSelectionRange(Math.min(start, words.length), Math.min(end, words.length));
+      }
       var parsed = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
       var picture = document.importNode(parsed, true);
       picture.querySelectorAll('[id]').forEach(function (element) { element.removeAttribute('id'); });
@@ -672,10 +679,21 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  webforms_picture_show__deps: ['$WebForms'],
+  webforms_picture_show__deps: ['$WebForms', 'webforms_picture_minute'],
   webforms_picture_show: function (caption, wordsName, words, svg) {
     var box = WebForms.pictureBox(UTF8ToString(caption), UTF8ToString(wordsName));
     WebForms.fillPicture(box, UTF8ToString(words), UTF8ToString(svg));
+    // At each new minute by the page's clock, while the box is open, the program makes it
+    // again; closed, it keeps no timer.
+    clearTimeout(box.wfMinute);
+    var wait = function () {
+      box.wfMinute = setTimeout(function () {
+        if (box.hidden) return;
+        _webforms_picture_minute();
+        wait();
+      }, 60000 - Date.now() % 60000);
+    };
+    wait();
     if (box.hidden) box.wfReturnTo = document.activeElement;
     box.wfPlace();
     box.hidden = false;

@@ -29,6 +29,7 @@ public:
         this->Button2->OnClick = [this] { Button2Click(); };
         this->ListBox1->OnCopied = [this](std::size_t rows) { this->Announce(sunrise::SpokenRowsCopied(rows)); };
         this->ListBox1->AddCommand(kDayAndNight, [this] { ShowDayAndNight(); });
+        picture_.SetSource([this] { return DayAndNightOf(this->Table); });
         this->Button4->OnClick = [this] { this->Announce(WriteToday(fields_)); };
         if constexpr (requires { this->Button3->OnLocated; }) {
             if (this->Button3)

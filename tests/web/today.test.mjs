@@ -53,3 +53,33 @@ test('Today shows its key: the T underlined, the chord named for a screen reader
   }), 'T Alt+T');
   await finish(visit);
 });
+
+test('the day-and-night box of a run that holds today tells the sky now, and keeps it current', async () => {
+  const visit = await openProgram(site, 'almanor', { viewport: { width: 1200, height: 800 } });
+  const { page } = visit;
+  // Half a second before 2215 UTC, so the box's next minute comes at once.
+  await page.evaluate(() => {
+    const fixed = Date.UTC(2027, 0, 2, 22, 14, 59, 500);
+    Date.now = () => fixed;
+  });
+  await control(page, 'Button4').click();
+  await control(page, 'Button2').click();
+  await control(page, 'ListBox1').focus();
+  await page.keyboard.press('Control+KeyD');
+  await page.waitForSelector('.picture-window:not([hidden])');
+  const words = () => page.evaluate(() => document.querySelector('.picture-window textarea').value);
+  assert.match(await words(), /^Now 2214 UTC: both stations in daylight until 2332 UTC \(1 h 18 min\); no grey line in the rest of the table\.\nStation A at 33\.01° N/);
+  assert.equal(await page.evaluate(() => document.querySelectorAll('.picture-window svg line.ink-now').length), 1);
+  // The reader is in the middle of the words when the minute turns.
+  await page.evaluate(() => {
+    document.querySelector('.picture-window textarea').setSelectionRange(40, 45);
+    const later = Date.UTC(2027, 0, 2, 22, 15, 30);
+    Date.now = () => later;
+  });
+  await page.waitForFunction(() => document.querySelector('.picture-window textarea').value.startsWith('Now 2215 UTC: '));
+  assert.deepEqual(await page.evaluate(() => {
+    const field = document.querySelector('.picture-window textarea');
+    return [field.selectionStart, field.selectionEnd];
+  }), [40, 45]);
+  await finish(visit);
+});

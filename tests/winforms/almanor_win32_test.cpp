@@ -288,6 +288,40 @@ TEST_F(AlmanorWin32, DayAndNightOpensFromTheList)
     }
 }
 
+// While the run holds today the words begin with the sky now; at each new minute (the
+// window's timer) the window is made again, the reader's selection kept; hidden, it has no
+// timer left.
+TEST_F(AlmanorWin32, DayAndNightTellsNowAndKeepsCurrent)
+{
+    std::int64_t clock = 1798928040;  // 2027-01-02 22:14 UTC
+    runtime::SetUtcClock([&clock] { return clock; });
+    Click(form->Button4);
+    Click(form->Button2);
+    SetFocus(form->ListBox1->Handle());
+    PressWithControl('D', 0x04);
+    auto& window = form->DayAndNightWindow();
+    ASSERT_TRUE(window.Visible());
+    EXPECT_EQ(TextOf(window.WordsField()).rfind("Now 2214 UTC: both stations in daylight until 2332 UTC (1 h 18 min); "
+                                                "no grey line in the rest of the table.\r\nStation A at ",
+                                                0),
+              0u)
+        << TextOf(window.WordsField());
+    SendMessageW(window.WordsField(), EM_SETSEL, 40, 45);
+    clock += 60;
+    SendMessageW(window.Handle(), WM_TIMER, almanor::PictureWindow<winforms::Kit>::kMinuteTimer, 0);
+    EXPECT_EQ(TextOf(window.WordsField()).rfind("Now 2215 UTC: ", 0), 0u);
+    DWORD start = 0, end = 0;
+    SendMessageW(window.WordsField(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 40u);
+    EXPECT_EQ(end, 45u);
+    SetFocus(window.WordsField());
+    PressKey(VK_ESCAPE);
+    EXPECT_FALSE(window.Visible());
+    // Hidden, the window has killed its timer: there is none left to kill.
+    EXPECT_FALSE(KillTimer(window.Handle(), almanor::PictureWindow<winforms::Kit>::kMinuteTimer));
+    runtime::SetUtcClock({});
+}
+
 TEST_F(AlmanorWin32, AnEmptyTableLeavesTheClipboard)
 {
     SetFocus(form->ListBox1->Handle());

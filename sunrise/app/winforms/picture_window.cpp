@@ -141,6 +141,29 @@ void PictureWindow<winforms::Kit>::Show(const winforms::Form& owner, const sunri
     ShowWindow(window_, SW_SHOWNORMAL);
     SetForegroundWindow(window_);
     SetFocus(words_);
+    WaitForNextMinute();
+}
+
+void PictureWindow<winforms::Kit>::WaitForNextMinute()
+{
+    SetTimer(window_, kMinuteTimer, static_cast<UINT>(MillisecondsToNextMinute()), nullptr);
+}
+
+void PictureWindow<winforms::Kit>::Refresh()
+{
+    if (!source_ || !window_)
+        return;
+    sunrise::DayNightChart chart = source_();
+    if (chart.description == chart_.description) {
+        chart_ = std::move(chart);
+        InvalidateRect(picture_, nullptr, TRUE);
+        return;
+    }
+    // A reader in the middle of the words keeps their place.
+    DWORD start = 0, end = 0;
+    SendMessageW(words_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SetChart(chart);
+    SendMessageW(words_, EM_SETSEL, start, end);
 }
 
 void PictureWindow<winforms::Kit>::SetChart(const sunrise::DayNightChart& chart)
@@ -219,6 +242,18 @@ LRESULT CALLBACK PictureWindow<winforms::Kit>::WindowProc(HWND window, UINT mess
         case WM_CLOSE:
             ShowWindow(window, SW_HIDE);
             return 0;
+        case WM_SHOWWINDOW:
+            // Hidden, the window keeps no timer; shown again, it is made anew and waits.
+            if (!wParam)
+                KillTimer(window, kMinuteTimer);
+            break;
+        case WM_TIMER:
+            if (wParam == kMinuteTimer) {
+                self->Refresh();
+                self->WaitForNextMinute();
+                return 0;
+            }
+            break;
         case WM_ACTIVATE:
             // Coming back to the window, the words have the focus again.
             if (LOWORD(wParam) != WA_INACTIVE)

@@ -3,9 +3,12 @@
 // common hours in words (a read-only field, named for screen readers by its label, and the
 // focus when it opens) above the picture, drawn with GDI in the system's colours (a high-
 // contrast scheme's too). Escape or closing hides it; it is made again from the same state
-// each time it opens.
+// each time it opens, and at each new minute while it is open (a window timer, killed when
+// it hides).
 
 #include <windows.h>
+
+#include <functional>
 
 #include "platform/winforms/kit.h"
 #include "sunrise/app/day_and_night.h"
@@ -25,6 +28,12 @@ public:
     // `chart` in place of what the window showed.
     void SetChart(const sunrise::DayNightChart& chart);
     bool Visible() const { return window_ && IsWindowVisible(window_); }
+    // What the window is made again from each minute while it is open.
+    void SetSource(std::function<sunrise::DayNightChart()> source) { source_ = std::move(source); }
+    // Made again from the source now, the words' selection kept: what each new minute does.
+    void Refresh();
+    // The timer that waits for the next minute while the window is shown.
+    static constexpr UINT_PTR kMinuteTimer = 1;
 
     HWND Handle() const { return window_; }
     HWND WordsField() const { return words_; }
@@ -33,6 +42,7 @@ public:
 private:
     void Create(HWND owner);
     void Layout();
+    void WaitForNextMinute();
     void Paint(HDC dc, const RECT& area) const;
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -45,6 +55,7 @@ private:
     WNDPROC wordsSystemProc_ = nullptr;
     HFONT font_ = nullptr;
     sunrise::DayNightChart chart_;
+    std::function<sunrise::DayNightChart()> source_;
 };
 
 }  // namespace almanor

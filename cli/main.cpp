@@ -96,17 +96,11 @@ void UseBinaryStreams() {}
 // for scripts that plan ahead and for tests. False when it is set to no such time.
 bool ReadTheClock()
 {
-    const char* now = std::getenv("TIRVANE_NOW");
-    if (!now)
+    if (runtime::UseEnvironmentClock() != runtime::EnvironmentClock::Invalid)
         return true;
-    const auto moment = runtime::ParseUtcTime(now);
-    if (!moment) {
-        std::cerr << "tirvane: TIRVANE_NOW is '" << layout::WithoutControls(now)
-                  << "', not a UTC time such as 2027-01-02T22:14Z or 2027-01-02\n";
-        return false;
-    }
-    runtime::SetUtcClock([seconds = *moment] { return seconds; });
-    return true;
+    std::cerr << "tirvane: TIRVANE_NOW is '" << layout::WithoutControls(std::getenv(runtime::kClockVariable))
+              << "', not a UTC time such as 2027-01-02T22:14Z or 2027-01-02\n";
+    return false;
 }
 
 }  // namespace

@@ -23,7 +23,10 @@ ROW_1 = ("February 15: station A sunrise 13:13, sunset 00:11; station B sunrise 
          "sunset 06:58; day 46.")
 # Opening "Day and night": its caption, the field of the common hours, and their first words.
 DAY_AND_NIGHT = "Day and night at both stations"
-# Its words begin with what the picture is of.
+# Its words begin with the sky now where the run holds today (the walk's clock is set inside
+# the default table, TIRVANE_NOW below), else with what the picture is of.
+WALK_NOW = "2002-02-15T12:00Z"
+NOW_LINE = "~Now 1200 UTC: both stations dark until 1313 UTC (1 h 13 min); no grey line"  # as far as a line goes
 PICTURE_SUBJECT = "~Station A at 33.01° N, 96.892° W; station B at 43.83° S, 176.5° W; February 15 to March 18, 2002"
 ROW_2 = ("February 16: station A sunrise 13:12, sunset 00:12; station B sunrise 17:04, "
          "sunset 06:56; day 47.")
@@ -32,7 +35,8 @@ LOXBEAR_RESULT = "Bearing 41 degrees, distance 7744 kilometers; long path 221 de
 EARLIER = "earlier result, for EM13NA to JO01UB; the last Calculate gave none."
 
 # (step title as it begins, utterances said in it; a value given as "=text" must be said
-# exactly once in that step, one given as "~text" within some utterance of it)
+# exactly once in that step, one given as "~text" within some utterance of it; with "in
+# order", each after the one before)
 EXPECTED = {
     # Almanor's own walk (STEPS below): its ten stops, Today after the table, back to the first.
     "almanor": [
@@ -71,7 +75,8 @@ EXPECTED = {
         ("space", ["=notification 32 rows, February 15 to March 18."]),
         ("Tab Tab Tab Tab", ["=" + ROW_1]),
         ("ctrl+c", ["=notification 32 rows copied."]),
-        ("ctrl+d", [DAY_AND_NIGHT + " dialog.", "Common hours read only text.", PICTURE_SUBJECT]),
+        # The words' first line, heard first: the sky now.
+        ("ctrl+d", [DAY_AND_NIGHT + " dialog.", "Common hours read only text.", NOW_LINE], "in order"),
         ("Escape", ["=" + ROW_1]),
     ],
     "keys": [
@@ -162,20 +167,27 @@ def check(walk, transcript):
     problems = []
     said = steps(transcript)
     after = 0
-    for title, expected in EXPECTED[walk]:
+    for title, expected, *how in EXPECTED[walk]:
         matching = [i for i in range(after, len(said)) if is_step(said[i][0], title)]
         if not matching:
             problems.append(f"no step '{title}'")
             continue
         after = matching[0] + 1
         utterances = said[matching[0]][1]
+        heard = 0  # in order: where the one before was said
         for want in expected:
             once = want.startswith("=")
             within = want.startswith("~")
             text = want[1:] if once or within else want
-            count = sum(text in u for u in utterances) if within else utterances.count(text)
-            if count == 0 or (once and count != 1):
-                problems.append(f"step '{title}': '{text}' said {count} times; said: {utterances}")
+            found = [i for i, u in enumerate(utterances) if (text in u if within else u == text)]
+            if not found or (once and len(found) != 1):
+                problems.append(f"step '{title}': '{text}' said {len(found)} times; said: {utterances}")
+            elif how == ["in order"]:
+                later = [i for i in found if i >= heard]
+                if not later:
+                    problems.append(f"step '{title}': '{text}' said before what comes first; said: {utterances}")
+                else:
+                    heard = later[0]
     for title, utterances in said:
         for u in utterances:
             if CUT.match(u):
@@ -184,6 +196,9 @@ def check(walk, transcript):
 
 
 def main():
+    if len(sys.argv) == 2 and sys.argv[1] == "--now":
+        print(WALK_NOW)
+        return 0
     if len(sys.argv) == 3 and sys.argv[1] == "--steps" and sys.argv[2] in STEPS:
         print("\n".join(STEPS[sys.argv[2]]))
         return 0

@@ -1,6 +1,7 @@
 #include "utc_clock.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <utility>
 
 namespace runtime {
@@ -78,6 +79,18 @@ UtcDate UtcDateOf(std::int64_t seconds)
     const std::int64_t month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
     const std::int64_t year = yearOfEra + era * 400 + (month <= 2);
     return {static_cast<std::int32_t>(year), static_cast<std::int32_t>(month), static_cast<std::int32_t>(day)};
+}
+
+EnvironmentClock UseEnvironmentClock()
+{
+    const char* text = std::getenv(kClockVariable);
+    if (!text)
+        return EnvironmentClock::NotSet;
+    const auto moment = ParseUtcTime(text);
+    if (!moment)
+        return EnvironmentClock::Invalid;
+    SetUtcClock([seconds = *moment] { return seconds; });
+    return EnvironmentClock::Fixed;
 }
 
 std::optional<std::int64_t> StartOfDate(const UtcDate& date)

@@ -29,6 +29,13 @@ inline UtcDate TodayUtc()
     return UtcDateOf(UtcSecondsNow());
 }
 
+// TIRVANE_NOW, where the environment sets it to a UTC time ("2027-01-02T22:14Z"), becomes
+// the clock from now on: for scripts that plan ahead and for tests of whole programs.
+// Invalid: it is set to no such time, and the clock stays the system's.
+enum class EnvironmentClock { NotSet, Fixed, Invalid };
+inline constexpr const char* kClockVariable = "TIRVANE_NOW";
+EnvironmentClock UseEnvironmentClock();
+
 // The moment a date begins (its 0000 UTC), or none when it is no real date.
 std::optional<std::int64_t> StartOfDate(const UtcDate& date);
 

@@ -114,6 +114,14 @@ EXPECTED["web-loxbear"] = [
     ("Tab*5 (5/5)", ["~Long path", "~32196 km", "for EM13NA to JO01UB."]),
 ]
 
+# Chromium, with the run started today by Today: the box's words begin with the sky now (the
+# page's clock is the machine's, so only its shape is known).
+EXPECTED["web-almanor-now"] = [
+    ("alt+t", ["~Today in UTC: "]),
+    ("space", ["~32 rows, "]),
+    ("ctrl+d", ["~" + DAY_AND_NIGHT, "~Common hours", "~Now ", "~ UTC: "], "in order"),
+]
+
 # Firefox: the same words (its page loads the same way).
 EXPECTED["firefox-almanor"] = EXPECTED["web-almanor"]
 EXPECTED["firefox-loxbear"] = EXPECTED["web-loxbear"]
@@ -134,6 +142,7 @@ STEPS = {
                     "shift+Tab*3", "type:x",
                     "shift+Tab", "Return", "Escape"],
     "web-loxbear": ["sleep:8", "Tab", "Tab*2", "shift+Tab*2", "space", "Tab*5"],
+    "web-almanor-now": ["sleep:8", "Tab", "alt+t", "Tab*4", "space", "Tab Tab Tab Tab", "ctrl+d"],
 }
 STEPS["firefox-almanor"] = STEPS["web-almanor"]
 STEPS["firefox-loxbear"] = STEPS["web-loxbear"]

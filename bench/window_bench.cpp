@@ -1,5 +1,6 @@
 // "Calculate" in the real windows, drawn offscreen: from the click until the window has
-// painted the rows (Almanor) or both results (Loxbear).
+// painted the rows (Almanor) or both results (Loxbear); and Almanor's day-and-night window,
+// opened and drawn, and made again as each new minute does while it is open.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,8 @@
 #include "grid/app/qtforms/tdgrid1.h"
 #include "platform/qtforms/application.h"
 #include "platform/qtforms/list_box.h"
+#include "platform/runtime/utc_clock.h"
+#include "sunrise/app/qtforms/day_night_window.h"
 #include "sunrise/app/qtforms/tform1.h"
 
 namespace {
@@ -39,6 +42,52 @@ void LoxbearCalculateToResultsShown(benchmark::State& state)
         state.SkipWithError("no distance shown");
 }
 BENCHMARK(LoxbearCalculateToResultsShown)->Unit(benchmark::kMicrosecond);
+
+// The clock inside the default table (2002-02-15 12:00 UTC), so the picture marks the time
+// now and its words begin with the sky now; or the machine's, outside it.
+void SetClock(bool insideTheRun)
+{
+    runtime::SetUtcClock(insideTheRun ? runtime::UtcClock([] { return std::int64_t{1013774400}; })
+                                      : runtime::UtcClock());
+}
+
+void DayAndNightOpened(benchmark::State& state)
+{
+    SetClock(state.range(0) != 0);
+    TForm1 form;
+    form.show();
+    form.Button2->click();
+    for (auto _ : state) {
+        form.ShowDayAndNight();
+        form.DayAndNightWindow()->repaint();
+        state.PauseTiming();
+        form.DayAndNightWindow()->hide();
+        state.ResumeTiming();
+    }
+    SetClock(false);
+}
+BENCHMARK(DayAndNightOpened)->ArgName("now")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void DayAndNightEachMinute(benchmark::State& state)
+{
+    // Each pass a minute later (within the run's first days), so the words change as they do.
+    std::int64_t minutes = 0;
+    runtime::SetUtcClock([&minutes] { return std::int64_t{1013774400} + minutes % 600 * 60; });
+    TForm1 form;
+    form.show();
+    form.Button2->click();
+    form.ShowDayAndNight();
+    almanor::DayNightWindow* window = form.DayAndNightWindow();
+    for (auto _ : state) {
+        ++minutes;
+        window->Refresh();
+        window->repaint();
+    }
+    if (!window->Words().startsWith(QStringLiteral("Now ")))
+        state.SkipWithError("no line for now");
+    SetClock(false);
+}
+BENCHMARK(DayAndNightEachMinute)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

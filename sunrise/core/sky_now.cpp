@@ -1,5 +1,6 @@
 #include "sky_now.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/runtime/utc_clock.h"
@@ -55,6 +56,28 @@ Moment MomentOf(const DayShare& day, int minute)
             break;
         }
     return moment;
+}
+
+// The minutes of a day where what its row tells can change: where a stretch, a twilight band
+// or a grey-line window begins or ends; the day's first minute among them. In order.
+std::vector<int> ChangesOf(const DayShare& day)
+{
+    std::vector<int> minutes = {0};
+    for (const Stretch& stretch : day.stretches)
+        minutes.push_back(stretch.start);
+    const auto arc = [&minutes](const ClockArc& when) {
+        minutes.push_back(when.start);
+        minutes.push_back((when.start + when.length) % MinutesPerDay);
+    };
+    for (const TwilightBand& band : day.twilightA)
+        arc(band.when);
+    for (const TwilightBand& band : day.twilightB)
+        arc(band.when);
+    for (const GreyLineWindow& window : day.greyLines)
+        arc(window.when);
+    std::sort(minutes.begin(), minutes.end());
+    minutes.erase(std::unique(minutes.begin(), minutes.end()), minutes.end());
+    return minutes;
 }
 
 bool SameWindow(const GreyLineWindow* a, const GreyLineWindow* b)
@@ -144,11 +167,6 @@ std::optional<SkyNow> SkyAt(const SunTableInput& input, const std::vector<SunRow
     const std::vector<TimelineDay> timeline = TimelineFrom(days, midnights, at);
     if (timeline.empty())
         return std::nullopt;
-    const UtcMinute end = timeline.back().start + MinutesPerDay;
-    const auto momentAt = [&](UtcMinute minute) {
-        const TimelineDay& day = timeline[static_cast<std::size_t>((minute - timeline.front().start) / MinutesPerDay)];
-        return MomentOf(*day.day, static_cast<int>(minute - day.start));
-    };
     const auto spanOf = [](const GreyLineWindow& window, UtcMinute start) {
         return GreyLineSpan{window.atA, window.atB, start, std::nullopt};
     };
@@ -157,32 +175,41 @@ std::optional<SkyNow> SkyAt(const SunTableInput& input, const std::vector<SunRow
     now.at = at;
     now.minute = static_cast<int>(at - timeline.front().start);
     now.row = static_cast<std::size_t>(timeline.front().day - days.data());
-    const Moment first = momentAt(at);
+    const Moment first = MomentOf(*timeline.front().day, now.minute);
     now.shared = first.shared;
     now.atA = first.atA;
     now.atB = first.atB;
     if (first.window)
         now.greyLine = spanOf(*first.window, at);
-    // Walk on minute by minute (at most the run's days) until every change is found.
+    // Walk on through the minutes where something can change (at most the run's days) until
+    // every change is found: between them each row's day stays as it is.
     const GreyLineWindow* previous = first.window;
-    for (UtcMinute minute = at + 1; minute < end; ++minute) {
-        const Moment m = momentAt(minute);
-        if (!now.sharedUntil && m.shared != now.shared)
-            now.sharedUntil = minute;
-        if (!now.nextChange && (m.atA != now.atA || m.atB != now.atB))
-            now.nextChange = StationChange{m.atA != now.atA, m.atA != now.atA ? m.atA : m.atB, minute};
-        if (now.greyLine && !now.greyLine->end && !SameWindow(m.window, first.window))
-            now.greyLine->end = minute;
-        if (m.window && (!previous || !SameWindow(m.window, previous)) && !now.nextGreyLine &&
-            (!now.greyLine || now.greyLine->end))
-            now.nextGreyLine = spanOf(*m.window, minute);
-        if (now.nextGreyLine && !now.nextGreyLine->end && minute > now.nextGreyLine->start &&
-            !SameWindow(m.window, previous))
-            now.nextGreyLine->end = minute;
-        previous = m.window;
-        if (now.sharedUntil && now.nextChange && (!now.greyLine || now.greyLine->end) && now.nextGreyLine &&
-            now.nextGreyLine->end)
-            break;
+    const auto done = [&now] {
+        return now.sharedUntil && now.nextChange && (!now.greyLine || now.greyLine->end) && now.nextGreyLine &&
+               now.nextGreyLine->end;
+    };
+    for (const TimelineDay& day : timeline) {
+        for (const int ofDay : ChangesOf(*day.day)) {
+            const UtcMinute minute = day.start + ofDay;
+            if (minute <= at)
+                continue;
+            const Moment m = MomentOf(*day.day, ofDay);
+            if (!now.sharedUntil && m.shared != now.shared)
+                now.sharedUntil = minute;
+            if (!now.nextChange && (m.atA != now.atA || m.atB != now.atB))
+                now.nextChange = StationChange{m.atA != now.atA, m.atA != now.atA ? m.atA : m.atB, minute};
+            if (now.greyLine && !now.greyLine->end && !SameWindow(m.window, first.window))
+                now.greyLine->end = minute;
+            if (m.window && (!previous || !SameWindow(m.window, previous)) && !now.nextGreyLine &&
+                (!now.greyLine || now.greyLine->end))
+                now.nextGreyLine = spanOf(*m.window, minute);
+            if (now.nextGreyLine && !now.nextGreyLine->end && minute > now.nextGreyLine->start &&
+                !SameWindow(m.window, previous))
+                now.nextGreyLine->end = minute;
+            previous = m.window;
+            if (done())
+                return now;
+        }
     }
     return now;
 }

@@ -156,3 +156,50 @@ TEST(SkyAt, AWhiteNightIsTwilightTillMorning)
 }
 
 }  // namespace
+
+namespace {
+
+// What comes next agrees with the sky read at single moments: up to each change the state
+// holds, and at it the state is another; across real runs, at moments a few minutes apart.
+TEST(SkyAt, EachChangeIsWhereTheStateAtThatMinuteDiffers)
+{
+    const SunTableInput runs[] = {
+        testsupport::kDefaultTableInput,
+        {{51.5, 0.1}, {51.5, 0.1}, 10, 11, 2002},
+        {{40, -20}, {-35, 150}, 1, 3, 2027},
+        {{63, -10}, {40, 75}, 10, 6, 2002},
+    };
+    for (const SunTableInput& input : runs) {
+        SCOPED_TRACE(input.stationA.latitude);
+        const auto rows = testsupport::CoreSunRows(input);
+        const auto twilight = RunTwilight(rows, input.stationA, input.stationB);
+        const auto at = [&](UtcMinute minute) { return SkyAt(input, rows, twilight, minute * 60); };
+        const UtcMinute first = *runtime::StartOfDate({input.year, input.month, input.day}) / 60;
+        for (UtcMinute minute = first; minute < first + 3 * MinutesPerDay; minute += 37) {
+            const auto now = at(minute);
+            ASSERT_TRUE(now);
+            if (now->sharedUntil) {
+                EXPECT_EQ(at(*now->sharedUntil - 1)->shared, now->shared) << UtcMinuteText(minute);
+                EXPECT_NE(at(*now->sharedUntil)->shared, now->shared) << UtcMinuteText(minute);
+            }
+            ASSERT_TRUE(now->nextChange);
+            const auto before = at(now->nextChange->at - 1), after = at(now->nextChange->at);
+            EXPECT_EQ(before->atA, now->atA) << UtcMinuteText(minute);
+            EXPECT_EQ(before->atB, now->atB) << UtcMinuteText(minute);
+            EXPECT_EQ(now->nextChange->atA ? after->atA : after->atB, now->nextChange->to) << UtcMinuteText(minute);
+            if (now->nextGreyLine) {
+                const auto inside = at(now->nextGreyLine->start);
+                ASSERT_TRUE(inside->greyLine) << UtcMinuteText(minute);
+                EXPECT_EQ(inside->greyLine->atA, now->nextGreyLine->atA);
+                EXPECT_FALSE(at(now->nextGreyLine->start - 1)->greyLine &&
+                             at(now->nextGreyLine->start - 1)->greyLine->atA == now->nextGreyLine->atA &&
+                             at(now->nextGreyLine->start - 1)->greyLine->atB == now->nextGreyLine->atB);
+                if (now->nextGreyLine->end) {
+                    EXPECT_EQ(inside->greyLine->end, now->nextGreyLine->end) << UtcMinuteText(minute);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-#if defined(__x86_64__) || defined(__i386__)
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(TIRVANE_SOFTWARE_EXTENDED)
 #define TIRVANE_NATIVE_EXTENDED 1
 #else
 #include "software_extended.h"

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "platform/runtime/utc_clock.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -187,8 +189,12 @@ private:
             return "--twilight adds columns: it goes with --format tsv, csv or json";
         if (request_.words && request_.format != Format::Text)
             return "--words writes words, not --format " + formatName_;
-        if (request_.command != Command::Table && request_.format == Format::Svg)
-            return "--format svg is the table's picture; grid and locator write text, tsv, csv or json";
+        if (request_.command != Command::Table && request_.command != Command::Grid && request_.format == Format::Svg)
+            return "--format svg is the table's picture or the grid's map; locator writes text, tsv, csv or json";
+        if (request_.command == Command::Grid && request_.format == Format::Svg && request_.batch)
+            return "--format svg is one pair's map: grid - answers many pairs, in text, tsv, csv or json";
+        if (request_.mapTime && request_.format != Format::Svg)
+            return "--time is the moment of the map's night: it goes with --format svg";
         if (request_.command != Command::Table && request_.format == Format::Ics)
             return "--format ics is the table's calendar; grid and locator write text, tsv, csv or json";
         return {};
@@ -245,6 +251,11 @@ private:
             request_.path = path->second;
             break;
         }
+        case OptionKind::MapTime:
+            request_.mapTime = runtime::ParseUtcTime(*value);
+            if (!request_.mapTime)
+                return name + " is a UTC time such as 2027-01-02T22:14Z or 2027-01-02, not '" + *value + "'";
+            break;
         case OptionKind::LocatorLength:
             if (*value != "4" && *value != "6" && *value != "8")
                 return name + " is " + ChoicesInWords(option->choices) + ", not '" + *value + "'";

@@ -3,6 +3,7 @@
 // is written. Parsing checks the words only; the texts reach the windows' fields as given.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,6 +35,7 @@ struct Request {
     PathChoice path = PathChoice::Short;         // grid: --path
     std::vector<std::string> position;           // locator: the latitude and longitude texts
     int locatorLength = 6;                       // locator: --length
+    std::optional<std::int64_t> mapTime;         // grid --format svg: --time, in seconds since 1970 UTC
 };
 
 // `args` without the program's name. Either the request or what is wrong with the words.

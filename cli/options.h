@@ -23,6 +23,7 @@ enum class OptionKind {
     Units,             // the unit distances are written in
     Path,              // which way round the great circle: short, long or both
     LocatorLength,     // how many characters a position's locator has
+    MapTime,           // the moment whose night a grid's map shades
     Help,
     Version,
     EndOfOptions,      // "--"
@@ -52,7 +53,7 @@ struct OptionRow {
     bool today = false;             // a date field that is today's in UTC when not given
 };
 
-inline constexpr std::array<OptionRow, 19> kOptions = {{
+inline constexpr std::array<OptionRow, 20> kOptions = {{
     {"--lat-a", {}, "T", kForStations, OptionKind::TableField, sunrise::SunField::Edit2, Station::A},
     {"--lon-a", {}, "T", kForStations, OptionKind::TableField, sunrise::SunField::Edit1, Station::A},
     {"--lat-b", {}, "T", kForStations, OptionKind::TableField, sunrise::SunField::Edit11, Station::B},
@@ -77,13 +78,15 @@ inline constexpr std::array<OptionRow, 19> kOptions = {{
      "short (the default: the bearing and distance the window shows), long (the long path: the beam turned half a "
      "circle, the rest of the great circle) or both, in text, tsv and csv; json always has both",
      "short long both"},
+    {"--time", {}, "T", kForGrid, OptionKind::MapTime, {}, {},
+     "with --format svg, the UTC moment whose night the map shades, as 2027-01-02T22:14Z (default now)"},
     {"--length", {}, "N", kForLocator, OptionKind::LocatorLength, {}, {},
      "the locator's characters: 4 (field and square), 6 (the default: and sub-square) or 8 (and extended square)",
      "4 6 8"},
     {"--format", {}, "F", kForAll, OptionKind::Format, {}, {},
      "text (the default: as the windows show it), or columns with names: tsv, csv or json; for the table also "
      "svg, a picture of day and night at both stations, and ics, a calendar of the hours both are dark and the "
-     "grey-line windows; now writes text or json",
+     "grey-line windows; for grid also svg, a great-circle map centred on the first locator; now writes text or json",
      "text tsv csv json svg ics"},
     {"--words", {}, {}, kForAll, OptionKind::Words, {}, {},
      "the rows and results in the words a screen reader says in the windows; for the table, "

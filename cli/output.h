@@ -3,6 +3,7 @@
 // show them, in plain text, tab- or comma-separated columns with a header, or JSON with
 // named members. Each writer writes one answer at a time, so a batch streams.
 
+#include "grid/core/both_ways.h"
 #include "sunrise/core/sky_now.h"
 #include <ostream>
 #include <string>
@@ -44,6 +45,8 @@ struct GridResult {
     std::string distanceInUnit, longDistanceInUnit;  // both distances in the unit asked for
     std::string spoken;  // --words
     std::string error;   // empty for an answer
+    grid::CoordinateQuad quad;  // the stations as the window decoded them, for a map
+    grid::BothWays path;        // and the path both ways
 };
 
 // Loxbear's answers, one line (or record) each: in a batch a reader that sends one pair and

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "application.h"
+#include "grid/core/great_circle_map.h"
 #include "grid/core/position_locator.h"
 #include "grid/core/result_speech.h"
 #include "platform/runtime/number_text.h"
@@ -181,6 +182,9 @@ public:
         // writes its numbers; the words as the window says them, in the unit asked for.
         const grid::BothWays& path = *click.path;
         const char separator = application_.DecimalSeparator();
+        result.path = path;
+        const auto read = [&](GridField field) { return runtime::TextToFloat(fields[field].Text(), separator); };
+        result.quad = {read(GridField::Edit5), read(GridField::Edit6), read(GridField::Edit1), read(GridField::Edit2)};
         const auto number = [separator](double value) { return runtime::GeneralNumberText(value, separator); };
         result.longBearing = number(path.longPath.bearing);
         result.longDistance = number(path.longPath.distance);
@@ -214,9 +218,28 @@ private:
     DGrid1InMemory window_;
 };
 
+// The map of one pair, centred on the first locator, with the night of --time or now.
+void WriteMap(std::ostream& out, const Request& request, const GridResult& result)
+{
+    grid::MapRequest map{result.quad, result.from, result.to, result.path,
+                         request.mapTime.value_or(runtime::UtcSecondsNow()), !request.mapTime};
+    out << grid::GreatCircleMapSvg(grid::MakeGreatCircleMap(map));
+}
+
 int RunGrid(const Request& request, Application& application, std::ostream& out, std::ostream& err)
 {
     GridRun run(application, request.units);
+    if (request.format == Format::Svg) {
+        const auto& locators = request.locators;
+        const GridResult result =
+            run.Calculate(locators.size() > 0 ? &locators[0] : nullptr, locators.size() > 1 ? &locators[1] : nullptr);
+        if (!result.error.empty()) {
+            Complain(err, result.error);
+            return kExitError;
+        }
+        WriteMap(out, request, result);
+        return kExitOk;
+    }
     GridWriter writer(out, request.format, request.words, false, request.units, request.path);
     writer.Begin();
     const auto& locators = request.locators;

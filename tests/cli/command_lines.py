@@ -56,6 +56,13 @@ def svg_rows(out):
 DEFAULT_SUBJECT = "Station A at 33.01\u00b0 N, 96.892\u00b0 W; station B at 43.83\u00b0 S, 176.5\u00b0 W; February 15 to March 18, 2002"
 
 
+def svg_title_and_words(out):
+    """A picture's title and description, as an SVG parser reads them."""
+    svg = ElementTree.fromstring(out.encode())
+    ns = "{http://www.w3.org/2000/svg}"
+    return svg.find(ns + "title").text, svg.find(ns + "desc").text
+
+
 def svg_table(out):
     """The default table's picture, which names its stations and dates on its own."""
     days, title, description = svg_rows(out)
@@ -115,7 +122,20 @@ CASES = [
      lambda out: svg_rows(out)[1] == "Day and night at both stations: Station A, EM13NA, at 33.02\u00b0 N, "
                                      "96.875\u00b0 W; station B at 43.83\u00b0 S, 176.5\u00b0 W; February 15 to March 18, 2002",
      None, 0),
-    ("grid has no picture", ["grid", "--format", "svg"], None, {}, "", USAGE, 2),
+    # The great-circle map: its shapes are the core's tests', its rendering svg_against_rsvg's.
+    ("grid as a map", ["grid", "EM13NA", "JO01UB", "--format", "svg", "--time", "2027-01-02T22:14Z"], None, {},
+     lambda out: svg_title_and_words(out) == (
+         "Great-circle map centred on EM13NA",
+         "Map centred on EM13NA. JO01UB lies northeast, short path 41 degrees, 7744 km; long path 221 degrees, "
+         "32196 km; dark at JO01UB at 2214 UTC on January 2, 2027."), None, 0),
+    ("a map of now, the window's default locators", ["grid", "--format", "svg"], None, {},
+     lambda out: svg_title_and_words(out)[1].endswith("; daylight at JO01UB now."), None, 0),
+    ("a map of a locator the window refuses", ["grid", "EM13NAX", "--format", "svg"], None, {}, "",
+     "tirvane: 1st Grid: too long!\n", 1),
+    ("a batch has no map", ["grid", "-", "--format", "svg"], "EM13NA JO01UB\n", {}, "", USAGE, 2),
+    ("the map's time goes with the map", ["grid", "--time", "2027-01-02T22:14Z"], None, {}, "", USAGE, 2),
+    ("the map's time is a UTC time", ["grid", "--format", "svg", "--time", "tomorrow"], None, {}, "", USAGE, 2),
+    ("locator has no picture", ["locator", "33", "96", "--format", "svg"], None, {}, "", USAGE, 2),
     # The calendar: its events and their reading are checked by calendar_against_icalendar.
     ("table as a calendar", ["table", "--format", "ics", "--grid-a", "em13na", "--grid-b", "jo01ub"], None, {},
      lambda out: out.startswith("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n") and out.endswith("END:VCALENDAR\r\n")

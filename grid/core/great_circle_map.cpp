@@ -1,5 +1,6 @@
 #include "great_circle_map.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>

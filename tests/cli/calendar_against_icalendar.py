@@ -167,19 +167,27 @@ def main():
                 f.write(tirvane("--format", "ics", *later_options))
             first_events = icalendar.Calendar.from_ical(open(first, "rb").read()).walk("VEVENT")
             later_events = icalendar.Calendar.from_ical(open(later, "rb").read()).walk("VEVENT")
+            def listing(events):
+                return sorted(set(f"{e.decoded('DTSTART'):%Y-%m-%d %H%M} {e.decoded('DTEND'):%Y-%m-%d %H%M} "
+                                  f"{e['SUMMARY']}" for e in events))
+
+            def stored():  # the calendar's own files (khal may leave its writes' temporary files beside)
+                return len([name for name in os.listdir(vdir) if name.endswith(".ics")])
+
             khal_import(config, first)
-            listed = khal_events(config)
-            expected = sorted(set(f"{e.decoded('DTSTART'):%Y-%m-%d %H%M} {e.decoded('DTEND'):%Y-%m-%d %H%M} "
-                                  f"{e['SUMMARY']}" for e in first_events))
-            check(listed == expected, f"khal lists {len(listed)} events, not the file's {len(expected)}")
-            check(len(os.listdir(vdir)) == len(first_events), "khal did not keep every event")
+            check(khal_events(config) == listing(first_events),
+                  f"khal lists {len(khal_events(config))} events, not the file's {len(listing(first_events))}")
+            check(stored() == len(first_events), "khal did not keep every event")
             khal_import(config, first)
-            check(len(os.listdir(vdir)) == len(first_events), "importing the same file twice doubled events")
+            check(khal_events(config) == listing(first_events) and stored() == len(first_events),
+                  "importing the same file twice doubled events")
             khal_import(config, later)
-            uids = {str(e["UID"]) for e in first_events} | {str(e["UID"]) for e in later_events}
-            check(len(os.listdir(vdir)) == len(uids),
-                  f"after a later run khal holds {len(os.listdir(vdir))} events, not the {len(uids)} distinct days' ones")
-            check(len(uids) < len(first_events) + len(later_events), "the later run shares no event with the first")
+            later_uids = {str(e["UID"]) for e in later_events}
+            kept = [e for e in first_events if str(e["UID"]) not in later_uids] + list(later_events)
+            check(khal_events(config) == listing(kept),
+                  "after a later run khal does not list the later run's events in place of the shared days' ones")
+            check(stored() == len(kept), f"after a later run khal holds {stored()} events, not {len(kept)}")
+            check(len(kept) < len(first_events) + len(later_events), "the later run shares no event with the first")
     for problem in problems[:40]:
         print("FAIL: " + problem)
     print(f"{len(RUNS)} runs checked, {len(problems)} problems")

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "platform/layout/xml_text.h"
 #include "platform/runtime/utc_clock.h"
 #include "sunrise/core/row_speech.h"
 #include "sunrise/core/subsolar_point.h"
@@ -240,21 +241,6 @@ std::string Number(double value)
     return s == "-0" ? "0" : s;
 }
 
-std::string Escaped(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 std::string Hex(MapInk ink)
 {
     const MapColour c = ColourOf(ink);
@@ -368,8 +354,8 @@ std::string GreatCircleMapSvg(const GreatCircleMap& map)
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" aria-labelledby=\"title description\" width=\"" +
            size + "\" height=\"" + size + "\" viewBox=\"0 0 " + size + " " + size + "\">\n";
-    svg += "<title id=\"title\">" + Escaped(map.title) + "</title>\n";
-    svg += "<desc id=\"description\">" + Escaped(map.description) + "</desc>\n";
+    svg += "<title id=\"title\">" + layout::XmlEscaped(map.title) + "</title>\n";
+    svg += "<desc id=\"description\">" + layout::XmlEscaped(map.description) + "</desc>\n";
     svg += "<rect width=\"" + size + "\" height=\"" + size + "\" fill=\"" + Hex(MapInk::Background) +
            "\" class=\"ink-background\"/>\n";
     const auto circle = [&](const MapCircle& c) {
@@ -405,7 +391,7 @@ std::string GreatCircleMapSvg(const GreatCircleMap& map)
                "\" font-family=\"sans-serif\" font-size=\"" + Number(map.fontSize) + "\" fill=\"" + Hex(MapInk::Text) +
                "\" class=\"ink-text\" text-anchor=\"" +
                (t.anchor == MapAnchor::Start ? "start" : t.anchor == MapAnchor::Middle ? "middle" : "end") + "\">" +
-               Escaped(t.text) + "</text>\n";
+               layout::XmlEscaped(t.text) + "</text>\n";
     return svg + "</svg>\n";
 }
 

@@ -239,11 +239,6 @@ std::string SkySentence(const std::vector<DayShare>& days, Sky sky, const std::s
     return subject + ": " + FoldedText(days, arcs, false, saidUtc) + ".";
 }
 
-std::string TwilightText(Twilight kind)
-{
-    return kind == Twilight::Dawn ? "dawn" : "dusk";
-}
-
 // "Grey line, both stations in civil twilight: station A's dusk with station B's dawn from
 // 0640 to 0712 UTC on February 15 to 20; station A's dawn with station B's dawn ...", the
 // kinds in the order A's dawn with B's dawn, with B's dusk, A's dusk with B's dawn, with
@@ -266,7 +261,7 @@ std::string GreyLineSentence(const std::vector<DayShare>& days)
             if (!any)
                 continue;
             sentence += sentence.empty() ? "Grey line, both stations in civil twilight: " : "; ";
-            sentence += "station A's " + TwilightText(atA) + " with station B's " + TwilightText(atB) + " " +
+            sentence += std::string("station A's ") + TwilightName(atA) + " with station B's " + TwilightName(atB) + " " +
                         FoldedText(days, arcs, true, saidUtc);
         }
     }
@@ -306,6 +301,11 @@ std::string NoDarknessSentence(const std::vector<DayShare>& days)
 }
 
 }  // namespace
+
+const char* TwilightName(Twilight kind)
+{
+    return kind == Twilight::Dawn ? "dawn" : "dusk";
+}
 
 std::optional<int> MinuteOfDay(double hhmm)
 {

@@ -37,6 +37,8 @@ struct Stretch {
 };
 
 enum class Twilight { Dawn, Dusk };
+// "dawn", "dusk"
+const char* TwilightName(Twilight kind);
 
 // Part of the UTC day round the clock: `length` minutes from `start` (0..1439), across
 // midnight UTC where it runs on past it.

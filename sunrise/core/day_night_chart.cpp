@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/layout/xml_text.h"
 #include "row_speech.h"
 
 namespace sunrise {
@@ -58,21 +59,6 @@ std::string Number(double value)
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
     return text;
-}
-
-std::string Escaped(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
 }
 
 // The ink's colour and class: fill="#e69f00" class="ink-daylight-a".
@@ -233,8 +219,8 @@ std::string DayNightChartSvg(const DayNightChart& chart)
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" aria-labelledby=\"title description\" width=\"" +
            Number(chart.width) + "\" height=\"" + Number(chart.height) + "\" viewBox=\"0 0 " + Number(chart.width) +
            " " + Number(chart.height) + "\">\n";
-    svg += "<title id=\"title\">" + Escaped(chart.title) + "</title>\n";
-    svg += "<desc id=\"description\">" + Escaped(chart.description) + "</desc>\n";
+    svg += "<title id=\"title\">" + layout::XmlEscaped(chart.title) + "</title>\n";
+    svg += "<desc id=\"description\">" + layout::XmlEscaped(chart.description) + "</desc>\n";
     for (const ChartRect& r : chart.rects)
         svg += "<rect x=\"" + Number(r.x) + "\" y=\"" + Number(r.y) + "\" width=\"" + Number(r.width) + "\" height=\"" +
                Number(r.height) + "\" " + InkAttributes("fill", r.ink) + "/>\n";
@@ -246,7 +232,7 @@ std::string DayNightChartSvg(const DayNightChart& chart)
         svg += std::string("<text x=\"") + Number(t.x) + "\" y=\"" + Number(t.y) + "\" font-family=\"sans-serif\" font-size=\"" +
                Number(chart.fontSize) + "\" " + InkAttributes("fill", ChartInk::Text) + " text-anchor=\"" +
                (t.anchor == TextAnchor::Start ? "start" : t.anchor == TextAnchor::Middle ? "middle" : "end") + "\">" +
-               Escaped(t.text) + "</text>\n";
+               layout::XmlEscaped(t.text) + "</text>\n";
     return svg + "</svg>\n";
 }
 

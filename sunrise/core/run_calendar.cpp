@@ -96,11 +96,6 @@ std::string PairKey(const SunTableInput& input)
     return text;
 }
 
-const char* TwilightWord(Twilight kind)
-{
-    return kind == Twilight::Dawn ? "dawn" : "dusk";
-}
-
 struct Opening {
     std::string kind;     // in the UID: "both-dark", "grey-line-a-dusk-b-dawn"
     std::string summary;  // "Both dark at EM13NA and JO01UB"
@@ -114,7 +109,7 @@ std::vector<Opening> OpeningsOf(const DayShare& day, const std::string& nameA, c
     for (const ClockArc& arc : SkyArcs(day, Sky::BothDark))
         openings.push_back({"both-dark", "Both dark at " + nameA + " and " + nameB, "Both stations dark", arc});
     for (const GreyLineWindow& window : day.greyLines) {
-        const std::string a = TwilightWord(window.atA), b = TwilightWord(window.atB);
+        const std::string a = TwilightName(window.atA), b = TwilightName(window.atB);
         openings.push_back({"grey-line-a-" + a + "-b-" + b,
                             "Grey line at " + nameA + " (" + a + ") and " + nameB + " (" + b + ")",
                             "Station A's " + a + " with station B's " + b, window.when});

@@ -152,8 +152,7 @@ std::string SharedWords(Sky sky)
 
 std::string KindWords(const GreyLineSpan& span)
 {
-    const auto word = [](Twilight t) { return t == Twilight::Dawn ? "dawn" : "dusk"; };
-    return std::string("station A's ") + word(span.atA) + " with station B's " + word(span.atB);
+    return std::string("station A's ") + TwilightName(span.atA) + " with station B's " + TwilightName(span.atB);
 }
 
 }  // namespace
@@ -252,8 +251,7 @@ const char* SharedSkyName(Sky sky)
 
 std::string GreyLineKindName(Twilight atA, Twilight atB)
 {
-    const auto word = [](Twilight t) { return t == Twilight::Dawn ? "dawn" : "dusk"; };
-    return std::string("a-") + word(atA) + "-b-" + word(atB);
+    return std::string("a-") + TwilightName(atA) + "-b-" + TwilightName(atB);
 }
 
 std::string UtcMinuteText(UtcMinute minute)

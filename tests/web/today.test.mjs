@@ -70,9 +70,18 @@ test('the day-and-night box of a run that holds today tells the sky now, and kee
   const words = () => page.evaluate(() => document.querySelector('.picture-window textarea').value);
   assert.match(await words(), /^Now 2214 UTC: both stations in daylight until 2332 UTC \(1 h 18 min\); no grey line in the rest of the table\.\nStation A at 33\.01° N/);
   assert.equal(await page.evaluate(() => document.querySelectorAll('.picture-window svg line.ink-now').length), 1);
-  // The reader is in the middle of the words when the minute turns.
+  // The reader is in the middle of the words when the minute turns. The place is set once
+  // the engine has settled the focus it gave the words on opening (WebKit does that on a
+  // timer of its own), and read back before the clock moves on.
+  const place = await page.evaluate(async () => {
+    for (let frame = 0; frame < 3; ++frame) await new Promise((done) => requestAnimationFrame(done));
+    const field = document.querySelector('.picture-window textarea');
+    field.setSelectionRange(40, 45);
+    await new Promise((done) => setTimeout(done, 50));
+    return [field.selectionStart, field.selectionEnd];
+  });
+  assert.deepEqual(place, [40, 45]);
   await page.evaluate(() => {
-    document.querySelector('.picture-window textarea').setSelectionRange(40, 45);
     const later = Date.UTC(2027, 0, 2, 22, 15, 30);
     Date.now = () => later;
   });

@@ -11,7 +11,7 @@
 #include "platform/qtforms/application.h"
 #include "platform/qtforms/list_box.h"
 #include "platform/runtime/utc_clock.h"
-#include "sunrise/app/qtforms/day_night_window.h"
+#include "platform/qtforms/picture_window.h"
 #include "sunrise/app/qtforms/tform1.h"
 
 namespace {
@@ -77,7 +77,7 @@ void DayAndNightEachMinute(benchmark::State& state)
     form.show();
     form.Button2->click();
     form.ShowDayAndNight();
-    almanor::DayNightWindow* window = form.DayAndNightWindow();
+    qtforms::PictureWindow* window = form.DayAndNightWindow();
     for (auto _ : state) {
         ++minutes;
         window->Refresh();

@@ -19,6 +19,7 @@ struct DGrid1Controls {
     typename Kit::Edit* Edit8 = nullptr;      // distance
     typename Kit::Edit* Edit9 = nullptr;      // read-only: the long path, after the Parts' controls
     typename Kit::Button* Button2 = nullptr;  // "Use my location", where the kit can ask (else null)
+    typename Kit::Button* Button3 = nullptr;  // "Map": the great-circle map of the latest result
     typename Kit::Label* Label1 = nullptr;
     typename Kit::Label* Label2 = nullptr;
     typename Kit::Label* Label3 = nullptr;

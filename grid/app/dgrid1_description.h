@@ -78,6 +78,16 @@ inline ControlLayout UseMyLocation()
     return button;
 }
 
+// In the free space right of the distance's label, below the bearing's: the great-circle
+// map of the latest result, in the program's picture window; last in the tab order.
+inline ControlLayout MapButton()
+{
+    ControlLayout button{{}, ControlKind::Button, 188, 100, 56, 25, 11, "Map"};
+    button.accessKey = 'M';
+    button.accessibleDescription = "shows the great-circle map of the latest result";
+    return button;
+}
+
 }  // namespace rows
 
 template <class Kit>
@@ -90,8 +100,8 @@ DGrid1Description<Kit> DescribeDGrid1()
     using namespace rows;
     layout::WindowLayout window{"DGrid1", "Tirvane Grid to Grid", 188, 136, 262, 194};
     // On a phone: the two locators, where the device is, Calculate, then the results, the
-    // long path below them.
-    window.phoneLines = {{"Edit4", "Edit7"}, {"Button2"}, {"Button1"}, {"Edit3", "Edit8"}, {"Edit9"}};
+    // long path below them, the map last.
+    window.phoneLines = {{"Edit4", "Edit7"}, {"Button2"}, {"Button1"}, {"Edit3", "Edit8"}, {"Edit9"}, {"Button3"}};
     return {
         window,
         {
@@ -110,6 +120,7 @@ DGrid1Description<Kit> DescribeDGrid1()
             LAYOUT_FIELD(R, Edit8, ResultEdit(16, 96, 89, 32, 8, kBold19, "Distance in kilometers")),
             LAYOUT_CONTROL(R, Edit9, LongPathLine()),
             LAYOUT_CONTROL(R, Button2, UseMyLocation()),
+            LAYOUT_CONTROL(R, Button3, MapButton()),
         },
     };
 }

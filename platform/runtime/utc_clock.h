@@ -29,6 +29,14 @@ inline UtcDate TodayUtc()
     return UtcDateOf(UtcSecondsNow());
 }
 
+// How long until the next minute begins by the clock, in milliseconds: when an open picture
+// that tells the time now is made again.
+inline int MillisecondsToNextMinute()
+{
+    const std::int64_t seconds = UtcSecondsNow();
+    return static_cast<int>(60 - (seconds % 60 + 60) % 60) * 1000;
+}
+
 // TIRVANE_NOW, where the environment sets it to a UTC time ("2027-01-02T22:14Z"), becomes
 // the clock from now on: for scripts that plan ahead and for tests of whole programs.
 // Invalid: it is set to no such time, and the clock stays the system's.

@@ -5,6 +5,8 @@
 
 #include "platform/layout/list_command.h"
 #include "platform/layout/application.h"
+#include "platform/layout/picture.h"
+#include "sunrise/app/chart_picture.h"
 #include "sunrise/core/chart_subject.h"
 #include "sunrise/core/day_night_chart.h"
 #include "sunrise/core/run_calendar.h"
@@ -21,6 +23,7 @@ inline const layout::ListCommand kDayAndNight{"Day and &night", 'D'};
 inline constexpr const char* kDayAndNightCaption = "Day and night at both stations";
 inline constexpr const char* kCommonHoursName = "Common hours";  // the words' name
 inline constexpr const char* kPictureName = "Picture";            // the picture's, in a window
+inline constexpr layout::PictureNames kDayAndNightNames{kDayAndNightCaption, kCommonHoursName, kPictureName};
 inline constexpr const char* kNoTableYet = "There is no table yet: press Calculate first.";
 
 // The picture and words of a run, naming its stations and dates; while the run holds today,
@@ -39,14 +42,6 @@ inline sunrise::DayNightChart DayAndNightOf(const sunrise::SunRun& run)
             sunrise::MarkNow(chart, now->minute, run.rows.size(), sunrise::NowLine(*now));
     }
     return chart;
-}
-
-// How long until the next minute begins by the clock, in milliseconds: when an open picture
-// is made again.
-inline int MillisecondsToNextMinute()
-{
-    const std::int64_t seconds = runtime::UtcSecondsNow();
-    return static_cast<int>(60 - (seconds % 60 + 60) % 60) * 1000;
 }
 
 // The run's openings as a calendar file to take away, where a kit offers one (the page's

@@ -3,7 +3,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -11,7 +13,9 @@
 #include "../qtforms/window_test_support.h"
 #include "grid/app/dgrid1_description.h"
 #include "grid/app/qtforms/tdgrid1.h"
+#include "grid/app/dgrid1_map.h"
 #include "grid/core/locator.h"
+#include "platform/runtime/utc_clock.h"
 
 using windowtest::CapturedErrors;
 
@@ -180,6 +184,8 @@ private slots:
         QTest::keyClick(form->Edit8, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->Edit9);
         QTest::keyClick(form->Edit9, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Button3);  // "Map", the last stop
+        QTest::keyClick(form->Button3, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->Button1);
 
         QVERIFY(form->rect().contains(form->Edit9->geometry()));
@@ -207,6 +213,77 @@ private slots:
         QTest::keyClick(form->Edit4, Qt::Key_Return);
         QCOMPARE(clicks.count(), 0);
         QCOMPARE(form->Edit3->text(), QString());
+    }
+
+    // "Map": from the button and from its key, before any result and after, the words read
+    // first; it follows each Calculate with a result, keeps the latest when one gives none,
+    // and while open its night follows the clock; Escape closes it.
+    void theMapFollowsTheResults()
+    {
+        std::int64_t clock = 1798891200;  // 2027-01-02 12:00 UTC: day in Europe
+        runtime::SetUtcClock([&clock] { return clock; });
+        QCOMPARE(form->Button3->text(), QStringLiteral("&Map"));
+        QVERIFY(form->rect().contains(form->Button3->geometry()));
+        for (QWidget* other : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (other != form->Button3 && other->isVisible())
+                QVERIFY2(!other->geometry().intersects(form->Button3->geometry()), qPrintable(other->objectName()));
+
+        QTest::mouseClick(form->Button3, Qt::LeftButton);
+        qtforms::PictureWindow* map = form->MapWindow();
+        QVERIFY(map && map->isVisible());
+        QCOMPARE(map->windowTitle(), QStringLiteral("Great-circle map"));
+        QCOMPARE(map->Words(), QString::fromUtf8(loxbear::kNoMapYet));
+        QTest::keyClick(map->focusWidget(), Qt::Key_Escape);
+        QVERIFY(!map->isVisible());
+
+        Calculate();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->Edit4->setFocus();
+        // Through the window system, as a keyboard's key comes: shortcuts are looked up there.
+        QTest::keyClick(form->windowHandle(), Qt::Key_M, Qt::AltModifier);
+        QTRY_VERIFY(map->isVisible());  // the button shows itself pressed first
+        const QString defaults = QStringLiteral(
+            "Map centred on EM13NA. JO01UB lies northeast, short path 41 degrees, 7744 km; long path 221 degrees, "
+            "32196 km; daylight at JO01UB now.");
+        QCOMPARE(map->Words(), defaults);
+        QCOMPARE(map->focusWidget()->accessibleName(), QStringLiteral("Map in words"));
+        QCOMPARE(map->View()->accessibleName(), QStringLiteral("Map"));
+        QCOMPARE(map->View()->accessibleDescription(), defaults);
+        // Both paths drawn in their own colours: the short path vermillion, the long one blue.
+        const QImage drawn = map->View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto count = [&drawn](QRgb colour) {
+            int n = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    n += drawn.pixel(x, y) == colour;
+            return n;
+        };
+        QVERIFY2(count(qRgb(0xd5, 0x5e, 0x00)) > 20, "short path");
+        QVERIFY2(count(qRgb(0x00, 0x72, 0xb2)) > 20, "long path");
+
+        // Twelve hours on, at the next minute: night at JO01UB.
+        clock += 12 * 3600;
+        map->MinuteTimer()->start(0);
+        QTRY_VERIFY(map->Words().endsWith(QStringLiteral("dark at JO01UB now.")));
+        QVERIFY(map->MinuteTimer()->isActive());  // and waiting for the next
+
+        // The next result while it is open; then one that gives none keeps it.
+        windowtest::TypeInto(form->Edit4, QStringLiteral("JO01UB"));
+        windowtest::TypeInto(form->Edit7, QStringLiteral("EM13NA"));
+        Calculate();
+        QVERIFY2(map->Words().startsWith(QStringLiteral("Map centred on JO01UB. EM13NA lies northwest, short path 298 "
+                                                        "degrees, 7745 km;")),
+                 qPrintable(map->Words()));
+        const QString swapped = map->Words();
+        windowtest::TypeInto(form->Edit4, QStringLiteral("EM13NAX"));
+        Calculate();
+        QCOMPARE(map->Words(), swapped);
+
+        QTest::keyClick(map->focusWidget(), Qt::Key_Escape);
+        QVERIFY(!map->isVisible());
+        QVERIFY(!map->MinuteTimer()->isActive());
+        runtime::SetUtcClock({});
     }
 
     void picture()

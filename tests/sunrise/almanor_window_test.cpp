@@ -273,7 +273,7 @@ private slots:
         };
         // Before any table the window says so.
         open();
-        almanor::DayNightWindow* window = form->DayAndNightWindow();
+        qtforms::PictureWindow* window = form->DayAndNightWindow();
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Day and night at both stations"));
         QCOMPARE(window->Words(), QString::fromUtf8(almanor::kNoTableYet));
@@ -312,7 +312,7 @@ private slots:
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         form->ListBox1->setFocus();
         QTest::keyClick(form->ListBox1, Qt::Key_D, Qt::ControlModifier);
-        almanor::DayNightWindow* window = form->DayAndNightWindow();
+        qtforms::PictureWindow* window = form->DayAndNightWindow();
         QVERIFY(window && window->isVisible());
         QVERIFY2(window->Words().startsWith(QStringLiteral(
                      "Now 2214 UTC: both stations in daylight until 2332 UTC (1 h 18 min); no grey line in the rest "

@@ -24,10 +24,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 void TForm1::ShowDayAndNight()
 {
     if (!dayAndNight_) {
-        dayAndNight_ = new almanor::DayNightWindow(this);
-        dayAndNight_->SetSource([this] { return almanor::DayAndNightOf(Table); });
+        dayAndNight_ = new qtforms::PictureWindow(almanor::kDayAndNightNames, this);
+        dayAndNight_->SetSource([this] { return almanor::ChartPicture(almanor::DayAndNightOf(Table)); });
     }
-    dayAndNight_->Show(almanor::DayAndNightOf(Table));
+    dayAndNight_->Show(almanor::ChartPicture(almanor::DayAndNightOf(Table)));
 }
 
 void TForm1::Button2Click()
@@ -36,5 +36,5 @@ void TForm1::Button2Click()
         qtforms::Announce(QString::fromStdString(*summary));
     // An open picture follows the latest table (also one a fault cut short).
     if (dayAndNight_ && dayAndNight_->isVisible())
-        dayAndNight_->SetChart(almanor::DayAndNightOf(Table));
+        dayAndNight_->SetPicture(almanor::ChartPicture(almanor::DayAndNightOf(Table)));
 }

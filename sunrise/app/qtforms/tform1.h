@@ -7,7 +7,7 @@
 
 #include "platform/qtforms/kit.h"
 #include "sunrise/app/form1_calculate.h"
-#include "sunrise/app/qtforms/day_night_window.h"
+#include "platform/qtforms/picture_window.h"
 
 class TForm1 : public QWidget, public almanor::Form1Controls<qtforms::Kit> {
     Q_OBJECT
@@ -16,12 +16,12 @@ public:
 
     // The picture and words of the latest table, in the second window (opened or brought up).
     void ShowDayAndNight();
-    almanor::DayNightWindow* DayAndNightWindow() const { return dayAndNight_; }
+    qtforms::PictureWindow* DayAndNightWindow() const { return dayAndNight_; }
 
 public slots:
     void Button2Click();
 
 private:
     almanor::Form1FieldControls<qtforms::Kit> fields_;
-    QPointer<almanor::DayNightWindow> dayAndNight_;
+    QPointer<qtforms::PictureWindow> dayAndNight_;
 };

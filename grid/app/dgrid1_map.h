@@ -59,4 +59,11 @@ inline grid::GreatCircleMap MapNow(const std::optional<grid::MapRequest>& latest
     return grid::MakeGreatCircleMap(request);
 }
 
+// The map now as the kit's picture window takes it.
+template <class Kit>
+typename Kit::Picture MapFor(const std::optional<grid::MapRequest>& latest)
+{
+    return layout::PictureFor<Kit>(MapNow(latest), &MapPicture, &grid::GreatCircleMapSvg);
+}
+
 }  // namespace loxbear

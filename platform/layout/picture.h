@@ -6,6 +6,7 @@
 // the same few lines.
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace layout {
@@ -123,6 +124,25 @@ inline Shape TextShape(PicturePoint at, std::string text, Anchor anchor, Paint p
     shape.anchor = anchor;
     shape.paint = paint;
     return shape;
+}
+
+// A picture where a kit draws the SVG its program writes (the browser): the words and the
+// document.
+struct SvgPicture {
+    std::string words;
+    std::string svg;
+};
+
+// A program's picture of `subject` as the kit takes it (its `Kit::Picture`): the shapes,
+// or the words and the SVG.
+template <class Kit, class Subject>
+typename Kit::Picture PictureFor(const Subject& subject, Picture (*shapes)(const Subject&),
+                                 std::string (*svg)(const Subject&))
+{
+    if constexpr (std::is_same_v<typename Kit::Picture, SvgPicture>)
+        return SvgPicture{subject.description, svg(subject)};
+    else
+        return shapes(subject);
 }
 
 }  // namespace layout

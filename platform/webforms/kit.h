@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls.h"
+#include "picture_box.h"
 #include "platform/layout/window_fields.h"
 
 namespace webforms {
@@ -18,6 +19,8 @@ struct Kit {
     using Edit = webforms::Edit;
     using Button = webforms::Button;
     using ListBox = webforms::ListBox;
+    using PictureWindow = webforms::PictureBox;
+    using Picture = layout::SvgPicture;  // the page draws the program's SVG
 
     static std::map<std::string, Control*> BuildControls(Form& form, const layout::WindowLayout& window,
                                                          const std::vector<layout::ControlLayout>& controls)

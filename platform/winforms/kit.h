@@ -8,6 +8,7 @@
 
 #include "controls.h"
 #include "form.h"
+#include "picture_window.h"
 #include "platform/layout/window_fields.h"
 #include "text.h"
 
@@ -20,6 +21,8 @@ struct Kit {
     using Edit = winforms::Edit;
     using Button = winforms::Button;
     using ListBox = winforms::ListBox;
+    using PictureWindow = winforms::PictureWindow;
+    using Picture = layout::Picture;  // drawn from its shapes
 
     static std::map<std::string, Control*> BuildControls(Form& form, const layout::WindowLayout& window,
                                                          const std::vector<layout::ControlLayout>& controls)

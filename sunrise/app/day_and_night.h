@@ -64,9 +64,11 @@ inline std::string CalendarFileName(const sunrise::SunRun& run)
     return name;
 }
 
-// The second window that shows it on a kit whose main window is the shared one (Win32, the
-// browser); each is in the kit's folder of this program.
+// The picture of a run as the kit's picture window takes it.
 template <class Kit>
-class PictureWindow;
+typename Kit::Picture DayAndNightFor(const sunrise::SunRun& run)
+{
+    return layout::PictureFor<Kit>(DayAndNightOf(run), &ChartPicture, &sunrise::DayNightChartSvg);
+}
 
 }  // namespace almanor

@@ -2,8 +2,7 @@
 // The sunrise/sunset window on a toolkit whose buttons take a callback and whose windows
 // announce (Win32, the browser): built from the shared description, "Calculate" wired to the
 // shared click, and "Day and night" in the list's menu, which opens the kit's picture
-// window (its PictureWindow, declared before this header is included). Qt's window is its
-// own class, for Qt's signals and slots.
+// window. Qt's window is its own class, for Qt's signals and slots.
 
 #include <cstddef>
 #include <string>
@@ -29,7 +28,7 @@ public:
         this->Button2->OnClick = [this] { Button2Click(); };
         this->ListBox1->OnCopied = [this](std::size_t rows) { this->Announce(sunrise::SpokenRowsCopied(rows)); };
         this->ListBox1->AddCommand(kDayAndNight, [this] { ShowDayAndNight(); });
-        picture_.SetSource([this] { return DayAndNightOf(this->Table); });
+        picture_.SetSource([this] { return DayAndNightFor<Kit>(this->Table); });
         this->Button4->OnClick = [this] { this->Announce(WriteToday(fields_)); };
         if constexpr (requires { this->Button3->OnLocated; }) {
             if (this->Button3)
@@ -46,28 +45,28 @@ public:
             this->Announce(*summary);
         // An open picture follows the latest table (also one a fault cut short).
         if (picture_.Visible()) {
-            picture_.SetChart(DayAndNightOf(this->Table));
+            picture_.SetPicture(DayAndNightFor<Kit>(this->Table));
             OfferCalendar();
         }
     }
 
     void ShowDayAndNight()
     {
-        picture_.Show(*this, DayAndNightOf(this->Table));
+        picture_.Show(*this, DayAndNightFor<Kit>(this->Table));
         OfferCalendar();
     }
-    PictureWindow<Kit>& DayAndNightWindow() { return picture_; }
+    typename Kit::PictureWindow& DayAndNightWindow() { return picture_; }
 
 private:
     // Where the kit's picture offers the run's calendar (the page), it follows the run.
     void OfferCalendar()
     {
-        if constexpr (requires { picture_.SetCalendar(this->Table); })
-            picture_.SetCalendar(this->Table);
+        if constexpr (requires { picture_.Offer("", "", "", ""); })
+            picture_.Offer(kAddToCalendar, CalendarFileName(this->Table), "text/calendar", CalendarOf(this->Table));
     }
 
     Form1FieldControls<Kit> fields_;
-    PictureWindow<Kit> picture_;
+    typename Kit::PictureWindow picture_{kDayAndNightNames};
 };
 
 }  // namespace almanor

@@ -25,7 +25,9 @@ using win32test::App;
 using win32test::Click;
 using win32test::ClipboardText;
 using win32test::PressKey;
+using win32test::PressWithAlt;
 using win32test::PressWithControl;
+using win32test::PixelsOf;
 using win32test::SetClipboardText;
 using win32test::LinesOf;
 using win32test::SetTextOf;
@@ -203,27 +205,6 @@ void CALLBACK ChooseDayAndNightInMenu(HWND, UINT, UINT_PTR timer, DWORD)
     }
 }
 
-// How many of the picture's pixels, drawn into a bitmap of its size, are `colour`.
-int PixelsOf(HWND picture, COLORREF colour)
-{
-    RECT area{};
-    GetClientRect(picture, &area);
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, area.right, area.bottom);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    SendMessageW(picture, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
-    int count = 0;
-    for (int y = 0; y < area.bottom; y += 2)
-        for (int x = 0; x < area.right; x += 2)
-            count += GetPixel(memory, x, y) == colour;
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return count;
-}
-
 }  // namespace
 
 // "Day and night" opens from the list's key and its context menu, says so before there is a
@@ -308,7 +289,7 @@ TEST_F(AlmanorWin32, DayAndNightTellsNowAndKeepsCurrent)
         << TextOf(window.WordsField());
     SendMessageW(window.WordsField(), EM_SETSEL, 40, 45);
     clock += 60;
-    SendMessageW(window.Handle(), WM_TIMER, almanor::PictureWindow<winforms::Kit>::kMinuteTimer, 0);
+    SendMessageW(window.Handle(), WM_TIMER, winforms::PictureWindow::kMinuteTimer, 0);
     EXPECT_EQ(TextOf(window.WordsField()).rfind("Now 2215 UTC: ", 0), 0u);
     DWORD start = 0, end = 0;
     SendMessageW(window.WordsField(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -318,7 +299,7 @@ TEST_F(AlmanorWin32, DayAndNightTellsNowAndKeepsCurrent)
     PressKey(VK_ESCAPE);
     EXPECT_FALSE(window.Visible());
     // Hidden, the window has killed its timer: there is none left to kill.
-    EXPECT_FALSE(KillTimer(window.Handle(), almanor::PictureWindow<winforms::Kit>::kMinuteTimer));
+    EXPECT_FALSE(KillTimer(window.Handle(), winforms::PictureWindow::kMinuteTimer));
     runtime::SetUtcClock({});
 }
 
@@ -329,18 +310,6 @@ TEST_F(AlmanorWin32, AnEmptyTableLeavesTheClipboard)
     PressWithControl('C', 0x03);
     EXPECT_EQ(ClipboardText(), L"earlier");
     EXPECT_EQ(Announced(*form), "no rows to copy");
-}
-
-// A letter pressed with Alt, as the system posts it: the dialog manager takes it for a
-// button's access key.
-void PressWithAlt(WORD key, wchar_t character)
-{
-    HWND focus = GetFocus();
-    const LPARAM alt = (1 << 29) | 1 | (static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16);
-    PostMessageW(focus, WM_SYSKEYDOWN, key, alt);
-    PostMessageW(focus, WM_SYSCHAR, character, alt);
-    PostMessageW(focus, WM_SYSKEYUP, key, alt | (static_cast<LPARAM>(3) << 30));
-    App().ProcessMessages();
 }
 
 // Today writes today's UTC date into the month, day and year fields, by a click or Alt+T,

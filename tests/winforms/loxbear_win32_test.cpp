@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "grid/app/dgrid1_description.h"
+#include "grid/app/dgrid1_map.h"
 #include "grid/core/locator.h"
+#include "platform/runtime/utc_clock.h"
 #include "win32_test_support.h"
 
 namespace {
@@ -144,7 +146,59 @@ TEST_F(LoxbearWin32, TheLongPathLine)
     EXPECT_EQ(TextOf(form->Edit9), "Long path 90\xC2\xB0, 39940 km");
 
     EXPECT_EQ(GetNextDlgTabItem(form->Handle(), form->Edit8->Handle(), FALSE), form->Edit9->Handle());
-    EXPECT_EQ(GetNextDlgTabItem(form->Handle(), form->Edit9->Handle(), FALSE), form->Button1->Handle());
+    EXPECT_EQ(GetNextDlgTabItem(form->Handle(), form->Edit9->Handle(), FALSE), form->Button3->Handle());
+    EXPECT_EQ(GetNextDlgTabItem(form->Handle(), form->Button3->Handle(), FALSE), form->Button1->Handle());
+}
+
+// "Map" by a click and by Alt+M: before any result it says so; after one, the map's words
+// (the focus on them, named for a screen reader) and both paths drawn in their colours; it
+// follows the next result, keeps it when a Calculate gives none, and at each new minute its
+// night follows the clock; Escape hides it and its timer.
+TEST_F(LoxbearWin32, TheMapFollowsTheResults)
+{
+    std::int64_t clock = 1798891200;  // 2027-01-02 12:00 UTC: day in Europe
+    runtime::SetUtcClock([&clock] { return clock; });
+    auto& map = form->MapWindow();
+    Click(form->Button3);
+    ASSERT_TRUE(map.Visible());
+    EXPECT_EQ(TextOf(map.Handle()), "Great-circle map");
+    EXPECT_EQ(TextOf(map.WordsField()), loxbear::kNoMapYet);
+    win32test::PressKey(VK_ESCAPE);
+    EXPECT_FALSE(map.Visible());
+
+    Click(form->Button1);
+    SetFocus(form->Edit4->Handle());
+    win32test::PressWithAlt('M', L'm');
+    ASSERT_TRUE(map.Visible());
+    EXPECT_EQ(TextOf(map.WordsField()),
+              "Map centred on EM13NA. JO01UB lies northeast, short path 41 degrees, 7744 km; long path 221 degrees, "
+              "32196 km; daylight at JO01UB now.");
+    EXPECT_EQ(GetFocus(), map.WordsField());
+    EXPECT_EQ(win32test::AccessibleText(map.WordsField(), false), L"Map in words");
+    EXPECT_GT(win32test::PixelsOf(map.Picture(), RGB(0xd5, 0x5e, 0x00)), 10) << "short path";
+    EXPECT_GT(win32test::PixelsOf(map.Picture(), RGB(0x00, 0x72, 0xb2)), 10) << "long path";
+    EXPECT_GT(win32test::PixelsOf(map.Picture(), RGB(0xc9, 0xd8, 0xb6)), 1000) << "land";
+    EXPECT_GT(win32test::PixelsOf(map.Picture(), RGB(0x1a, 0x23, 0x40), 1), 100) << "night, hatched";
+
+    clock += 12 * 3600;
+    SendMessageW(map.Handle(), WM_TIMER, winforms::PictureWindow::kMinuteTimer, 0);
+    EXPECT_EQ(TextOf(map.WordsField()).find("dark at JO01UB now."), TextOf(map.WordsField()).size() - 19);
+
+    SetTextOf(form->Edit4, "JO01UB");
+    SetTextOf(form->Edit7, "EM13NA");
+    Click(form->Button1);
+    const std::string swapped = TextOf(map.WordsField());
+    EXPECT_EQ(swapped.rfind("Map centred on JO01UB. EM13NA lies northwest, short path 298 degrees, 7745 km;", 0), 0u)
+        << swapped;
+    SetTextOf(form->Edit4, "EM13NAX");
+    Click(form->Button1);
+    EXPECT_EQ(TextOf(map.WordsField()), swapped);
+
+    SetFocus(map.WordsField());
+    win32test::PressKey(VK_ESCAPE);
+    EXPECT_FALSE(map.Visible());
+    EXPECT_FALSE(KillTimer(map.Handle(), winforms::PictureWindow::kMinuteTimer));
+    runtime::SetUtcClock({});
 }
 
 TEST_F(LoxbearWin32, DivisionByZeroShowsTheBoxAndKeepsTheResults)

@@ -96,6 +96,40 @@ inline void PressKey(WORD virtualKey, wchar_t character = 0)
     App().ProcessMessages();
 }
 
+// A letter pressed with Alt, as the system posts it: the dialog manager takes it for a
+// button's access key.
+inline void PressWithAlt(WORD key, wchar_t character)
+{
+    HWND focus = GetFocus();
+    const LPARAM alt = (1 << 29) | 1 | (static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16);
+    PostMessageW(focus, WM_SYSKEYDOWN, key, alt);
+    PostMessageW(focus, WM_SYSCHAR, character, alt);
+    PostMessageW(focus, WM_SYSKEYUP, key, alt | (static_cast<LPARAM>(3) << 30));
+    App().ProcessMessages();
+}
+
+// How many of the picture's pixels, drawn into a bitmap of its size, are `colour`: each
+// `step`th across and down (1 for a hatch's thin lines, which every other pixel may miss).
+inline int PixelsOf(HWND picture, COLORREF colour, int step = 2)
+{
+    RECT area{};
+    GetClientRect(picture, &area);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, area.right, area.bottom);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    SendMessageW(picture, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+    int count = 0;
+    for (int y = 0; y < area.bottom; y += step)
+        for (int x = 0; x < area.right; x += step)
+            count += GetPixel(memory, x, y) == colour;
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return count;
+}
+
 // The clipboard's Unicode text, and putting one there.
 inline std::wstring ClipboardText()
 {

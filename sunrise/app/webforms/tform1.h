@@ -3,7 +3,6 @@
 // lines and the table, one row per day, and the day-and-night picture in a box of its own.
 // Its controls, layout and click are the shared ones.
 
-#include "picture_window.h"
 #include "platform/webforms/kit.h"
 #include "sunrise/app/form1_window.h"
 

@@ -3,7 +3,6 @@
 // the table, one row per day, and the day-and-night picture in a second window. Its
 // controls, layout and click are the shared ones.
 
-#include "picture_window.h"
 #include "platform/winforms/kit.h"
 #include "sunrise/app/form1_window.h"
 

@@ -1,35 +1,35 @@
 #pragma once
-// The day-and-night picture on Win32: a second window, owned by the main one, with the run's
-// common hours in words (a read-only field, named for screen readers by its label, and the
-// focus when it opens) above the picture, drawn with GDI in the system's colours (a high-
+// A program's picture on Win32: a second window, owned by the main one, with the picture's
+// words (a read-only field, named for screen readers by its label, and the focus when it
+// opens) above the picture, drawn from its shapes with GDI in the system's colours (a high-
 // contrast scheme's too). Escape or closing hides it; it is made again from the same state
 // each time it opens, and at each new minute while it is open (a window timer, killed when
-// it hides).
+// it hides). Every picture of a program (the day-and-night chart, the great-circle map) is
+// shown by one of these.
 
 #include <windows.h>
 
 #include <functional>
 
-#include "platform/winforms/kit.h"
-#include "sunrise/app/day_and_night.h"
+#include "form.h"
+#include "platform/layout/picture.h"
 
-namespace almanor {
+namespace winforms {
 
-template <>
-class PictureWindow<winforms::Kit> {
+class PictureWindow {
 public:
-    PictureWindow() = default;
+    explicit PictureWindow(const layout::PictureNames& names) : names_(names) {}
     ~PictureWindow();
     PictureWindow(const PictureWindow&) = delete;
     PictureWindow& operator=(const PictureWindow&) = delete;
 
-    // Shows `chart` and its words, over `owner`, with the focus on the words.
-    void Show(const winforms::Form& owner, const sunrise::DayNightChart& chart);
-    // `chart` in place of what the window showed.
-    void SetChart(const sunrise::DayNightChart& chart);
+    // Shows `picture` and its words, over `owner`, with the focus on the words.
+    void Show(const Form& owner, const layout::Picture& picture);
+    // `picture` in place of what the window showed.
+    void SetPicture(const layout::Picture& picture);
     bool Visible() const { return window_ && IsWindowVisible(window_); }
     // What the window is made again from each minute while it is open.
-    void SetSource(std::function<sunrise::DayNightChart()> source) { source_ = std::move(source); }
+    void SetSource(std::function<layout::Picture()> source) { source_ = std::move(source); }
     // Made again from the source now, the words' selection kept: what each new minute does.
     void Refresh();
     // The timer that waits for the next minute while the window is shown.
@@ -48,14 +48,15 @@ private:
     static LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK WordsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+    layout::PictureNames names_;
     HWND window_ = nullptr;
     HWND label_ = nullptr;
     HWND words_ = nullptr;
     HWND picture_ = nullptr;
     WNDPROC wordsSystemProc_ = nullptr;
     HFONT font_ = nullptr;
-    sunrise::DayNightChart chart_;
-    std::function<sunrise::DayNightChart()> source_;
+    layout::Picture shown_;
+    std::function<layout::Picture()> source_;
 };
 
-}  // namespace almanor
+}  // namespace winforms

@@ -213,3 +213,60 @@ test('under a German browser language the hidden fields take the comma and the r
   assert.deepEqual(await results(page), { bearing: '41', distance: '7744' });
   await finish(visit);
 });
+
+// "Map" by a click and by Alt+M: before any result it says so; after one, the map's words
+// read first and the map beside the window, both paths and the night in it; it follows the
+// next result and keeps it when a Calculate gives none; Escape closes it.
+test('Map shows the great-circle map of the latest result and follows each Calculate', async () => {
+  const visit = await openProgram(site, 'loxbear', { viewport: { width: 1200, height: 800 } });
+  const { page } = visit;
+  await page.evaluate(() => {
+    const noon = Date.UTC(2027, 0, 2, 12, 0, 0);  // day in Europe
+    Date.now = () => noon;
+  });
+  const box = '.picture-window:not([hidden])';
+  const words = () => page.locator(`${box} textarea`).inputValue();
+  await control(page, 'Button3').click();
+  await page.waitForSelector(box);
+  assert.equal(await words(), 'There is no map yet: press Calculate first.');
+  assert.equal(await page.locator(`${box} h2`).textContent(), 'Great-circle map');
+  assert.equal(await page.evaluate(() => document.activeElement.labels[0].textContent), 'Map in words');
+  await page.keyboard.press('Escape');
+  assert.equal(await page.locator(box).count(), 0);
+
+  await calculate(page);
+  await control(page, 'Edit4').focus();
+  await page.keyboard.press('Alt+KeyM');
+  await page.waitForSelector(box);
+  const defaults = 'Map centred on EM13NA. JO01UB lies northeast, short path 41 degrees, 7744 km; long path 221 degrees, '
+    + '32196 km; daylight at JO01UB now.';
+  assert.equal(await words(), defaults);
+  assert.equal(await page.evaluate(() => document.activeElement.className), 'words');
+  const drawn = await page.evaluate((selector) => {
+    const svg = document.querySelector(`${selector} svg`);
+    return {
+      label: svg.getAttribute('aria-label'),
+      land: svg.querySelectorAll('.ink-land').length,
+      night: svg.querySelectorAll('.ink-night').length,
+      shortPath: svg.querySelectorAll('polyline.ink-short-path').length,
+      longPath: svg.querySelectorAll('polyline.ink-long-path').length,
+      texts: [...svg.querySelectorAll('text')].map((t) => t.textContent).filter((t) => /^[A-Z]{2}\d\d/.test(t)),
+    };
+  }, box);
+  assert.ok(drawn.land > 100, `${drawn.land} land outlines`);
+  assert.deepEqual({ ...drawn, land: undefined },
+    { label: 'Great-circle map', land: undefined, night: 1, shortPath: 1, longPath: 2, texts: ['EM13NA', 'JO01UB'] });
+
+  await typeInto(page, 'Edit4', 'JO01UB');
+  await typeInto(page, 'Edit7', 'EM13NA');
+  await calculate(page);
+  const swapped = await words();
+  assert.ok(swapped.startsWith('Map centred on JO01UB. EM13NA lies northwest, short path 298 degrees, 7745 km;'), swapped);
+  await typeInto(page, 'Edit4', 'EM13NAX');
+  await calculate(page);
+  assert.equal(await words(), swapped);
+  await page.locator(`${box} textarea`).focus();
+  await page.keyboard.press('Escape');
+  assert.equal(await page.locator(box).count(), 0);
+  await finish(visit);
+});

@@ -278,7 +278,7 @@ const phoneLayout = {
     },
   },
   loxbear: {
-    lines: [['Edit4', 'Edit7'], ['Button2'], ['Button1'], ['Edit3', 'Edit8'], ['Edit9']],
+    lines: [['Edit4', 'Edit7'], ['Button2'], ['Button1'], ['Edit3', 'Edit8'], ['Edit9'], ['Button3']],
     keyboards: {
       Edit4: ['', 'characters', false], Edit7: ['', 'characters', false],
       Edit3: ['', '', true], Edit8: ['', '', true], Edit9: ['', '', true],

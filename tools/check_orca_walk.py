@@ -33,6 +33,10 @@ ROW_2 = ("February 16: station A sunrise 13:12, sunset 00:12; station B sunrise 
 
 LOXBEAR_RESULT = "Bearing 41 degrees, distance 7744 kilometers; long path 221 degrees, 32196 kilometers"
 EARLIER = "earlier result, for EM13NA to JO01UB; the last Calculate gave none."
+MAP = "Great-circle map"
+# The map of the latest result, its first words (a reader says the words' first line, as
+# the window wraps it; the night is the clock's).
+MAP_WORDS = "~Map centred on EM13NA. JO01UB lies northeast, short path 41 degrees"
 
 # (step title as it begins, utterances said in it; a value given as "=text" must be said
 # exactly once in that step, one given as "~text" within some utterance of it; with "in
@@ -55,12 +59,14 @@ EXPECTED = {
         ("space", ["'abc' is not a valid floating point value."]),
         ("Home", [ROW_1]),
     ],
-    # Loxbear's own walk (STEPS below): its six stops, the long path's line the last.
+    # Loxbear's own walk (STEPS below): its seven stops, the long path's line and Map the
+    # last; then the map, its words heard first.
     "loxbear": [
         ("start loxbear", ["Calculate push button."]),
-        ("Tab*6 (1/6)", ["=EM13NA selected."]),
-        ("Tab*6 (2/6)", ["=JO01UB selected."]),
-        ("Tab*6 (6/6)", ["Calculate push button."]),
+        ("Tab*7 (1/7)", ["=EM13NA selected."]),
+        ("Tab*7 (2/7)", ["=JO01UB selected."]),
+        ("Tab*7 (6/7)", ["Map push button."]),
+        ("Tab*7 (7/7)", ["Calculate push button."]),
         ("space", ["=notification " + LOXBEAR_RESULT + "."]),
         ("Tab*5 (3/5)", ["=41 selected.", "for EM13NA to JO01UB."]),
         ("Tab*5 (4/5)", ["=7744 selected.", "for EM13NA to JO01UB."]),
@@ -68,8 +74,9 @@ EXPECTED = {
         ("space", ["Floating point division by zero."]),
         ("Tab*5 (4/5)", ["=7744 selected.", EARLIER]),
         ("Tab*5 (5/5)", ["~32196 km", EARLIER]),
-        ("Tab Tab Tab Tab Tab space", ["=notification 1st Grid too long, no new bearing and distance."]),
+        ("Tab Tab Tab Tab Tab Tab space", ["=notification 1st Grid too long, no new bearing and distance."]),
         ("Tab", ["too long! selected."]),
+        ("alt+m", [MAP + " dialog.", "Map in words read only text.", MAP_WORDS], "in order"),
     ],
     "copy": [
         ("space", ["=notification 32 rows, February 15 to March 18."]),
@@ -112,6 +119,7 @@ EXPECTED["web-loxbear"] = [
     ("Tab*5 (3/5)", ["=Bearing from G1 to G2 entry 41 selected.", "for EM13NA to JO01UB."]),
     ("Tab*5 (4/5)", ["=Distance in kilometers entry 7744 selected.", "for EM13NA to JO01UB."]),
     ("Tab*5 (5/5)", ["~Long path", "~32196 km", "for EM13NA to JO01UB."]),
+    ("alt+m", ["~" + MAP, "~Map in words", MAP_WORDS], "in order"),
 ]
 
 # Chromium, with the run started today by Today: the box's words begin with the sky now (the
@@ -134,14 +142,16 @@ STEPS = {
                 "Tab Tab type:abc", "Tab Tab Tab Tab", "space", "Tab", "Return", "Tab Tab Tab Tab", "Home"],
     # Every stop and back to Calculate; Calculate; the results and the long path; an error box
     # and the results kept after it; a locator too long.
-    "loxbear": ["Tab*6", "space", "Tab*5", "Tab Tab type:CR09TX", "Tab type:LA00TA", "Tab Tab Tab Tab", "space",
-                "Tab", "Return", "Tab*5", "KP_Enter", "Tab Tab type:EM13NAX", "Tab Tab Tab Tab Tab space", "Tab"],
+    # The map of the latest result, by its key.
+    "loxbear": ["Tab*7", "space", "Tab*5", "Tab Tab Tab type:CR09TX", "Tab type:LA00TA", "Tab Tab Tab Tab Tab",
+                "space", "Tab", "Return", "Tab*5", "KP_Enter", "Tab Tab Tab type:EM13NAX", "Tab Tab Tab Tab Tab Tab space",
+                "Tab", "alt+m"],
     "keys": ["Tab", "type:jo", "ctrl+z", "KP_Enter", "shift+Tab", "Return"],
     "copy": ["Tab*4", "space", "Tab Tab Tab Tab", "ctrl+c", "ctrl+d", "Escape"],
     "web-almanor": ["sleep:8", "Tab", "Tab*4", "space", "Tab Tab Tab Tab", "Down", "ctrl+c", "ctrl+d", "Escape",
                     "shift+Tab*3", "type:x",
                     "shift+Tab", "Return", "Escape"],
-    "web-loxbear": ["sleep:8", "Tab", "Tab*2", "shift+Tab*2", "space", "Tab*5"],
+    "web-loxbear": ["sleep:8", "Tab", "Tab*2", "shift+Tab*2", "space", "Tab*5", "alt+m"],
     "web-almanor-now": ["sleep:8", "Tab", "alt+t", "Tab*4", "space", "Tab Tab Tab Tab", "ctrl+d"],
 }
 STEPS["firefox-almanor"] = STEPS["web-almanor"]

@@ -244,16 +244,18 @@ public:
                 return edit;
         return nullptr;
     }
-    HWND Calculate() const
+    // The button whose text is `text` ("&Map" for one with a key).
+    HWND Button(const std::wstring& text) const
     {
         for (HWND button : Controls(L"Button")) {
-            wchar_t text[32] = {};
-            SendMessageW(button, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
-            if (std::wstring(text) == L"Calculate")
+            wchar_t shown[32] = {};
+            SendMessageW(button, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(shown));
+            if (shown == text)
                 return button;
         }
         return nullptr;
     }
+    HWND Calculate() const { return Button(L"Calculate"); }
     // The control that has the focus in the program.
     HWND Focus() const
     {
@@ -491,6 +493,37 @@ TEST_F(ScreenReaderOnWindows, LoxbearResultsSayWhichPairTheyAreFor)
     EXPECT_EQ(Accessible(distance).Description(), earlier);
     EXPECT_EQ(Accessible(longPath).Description(), earlier);
     EXPECT_EQ(Accessible(longPath).Value(), L"Long path 221\u00B0, 32196 km");
+}
+
+// "Map" moves the focus to the map's words: a listener hears their name and then where the
+// second station lies and both paths.
+TEST_F(ScreenReaderOnWindows, LoxbearMapIsHeardInWords)
+{
+    RunningProgram loxbear(TIRVANE_LOXBEAR_EXE, L"Tirvane Grid to Grid");
+    ASSERT_NE(loxbear.Window(), nullptr);
+    SendMessageW(loxbear.Calculate(), BM_CLICK, 0, 0);
+    const HWND map = loxbear.Button(L"&Map");
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(Accessible(map).Name(), L"Map");
+    EventLog log(loxbear.Process());
+    PostMessageW(map, BM_CLICK, 0, 0);
+    const bool heard = PumpUntil(
+        [&] {
+            for (const WinEvent& e : log.Events())
+                if (e.event == EVENT_OBJECT_FOCUS && Accessible(e).Name() == L"Map in words")
+                    return true;
+            return false;
+        },
+        5000);
+    ASSERT_TRUE(heard) << "no focus event for the map's words; seen: " << log.Seen();
+    const Accessible words(loxbear.Focus());
+    EXPECT_EQ(words.Name(), L"Map in words");
+    const std::wstring said = words.Value();
+    EXPECT_EQ(said.rfind(L"Map centred on EM13NA. JO01UB lies northeast, short path 41 degrees, 7744 km; long path "
+                         L"221 degrees, 32196 km; ",
+                         0),
+              0u)
+        << std::string(said.begin(), said.end());
 }
 
 }  // namespace

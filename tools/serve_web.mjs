@@ -16,6 +16,7 @@ const types = {
   '.webmanifest': 'application/manifest+json',
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
+  '.bin': 'application/octet-stream',
 };
 
 // The headers every answer carries, as a host serving the site should send them.

@@ -7,6 +7,7 @@
 
 #include "dgrid1_calculate.h"
 #include "grid/core/great_circle_map.h"
+#include "grid/core/land_outlines.h"
 #include "map_picture.h"
 #include "platform/layout/picture.h"
 #include "platform/runtime/number_text.h"
@@ -57,6 +58,32 @@ inline grid::GreatCircleMap MapNow(const std::optional<grid::MapRequest>& latest
     request.utcSeconds = runtime::UtcSecondsNow();
     request.now = true;
     return grid::MakeGreatCircleMap(request);
+}
+
+// The land's file, where a kit fetches it on first use (the page) instead of having it
+// built in.
+inline constexpr const char* kLandFile = "land-110m.bin";
+
+// Runs `show` once the map has its land: at once where it is built in; where the kit
+// fetches it (the page), when it has come the first time, or without land when it cannot
+// come (no network and no stored site), to be tried again the next time.
+template <class Kit, class Show>
+void WithLand(Show show)
+{
+    if constexpr (requires { Kit::Fetch(kLandFile, [](auto) {}); }) {
+        static bool given = false;
+        if (given) {
+            show();
+            return;
+        }
+        Kit::Fetch(kLandFile, [show](auto bytes) {
+            if (bytes)
+                given = grid::UseLandOutlines(*bytes);
+            show();
+        });
+    } else {
+        show();
+    }
 }
 
 // The map now as the kit's picture window takes it.

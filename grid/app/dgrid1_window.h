@@ -48,7 +48,10 @@ public:
             map_.SetPicture(MapFor<Kit>(latest_));
     }
 
-    void ShowMap() { map_.Show(*this, MapFor<Kit>(latest_)); }
+    void ShowMap()
+    {
+        WithLand<Kit>([this] { map_.Show(*this, MapFor<Kit>(latest_)); });
+    }
     typename Kit::PictureWindow& MapWindow() { return map_; }
 
 private:

@@ -1,5 +1,7 @@
 #include "great_circle_map.h"
 
+#include "land_outlines.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -22,11 +24,6 @@ constexpr double kRingKm = 5000;   // between distance rings
 constexpr double kDensifyDegrees = 1;  // no edge of land longer than this on the sphere
 constexpr double kPi = std::numbers::pi;
 constexpr double kDeg = kPi / 180;
-
-// The land: counts and points in hundredths of a degree (see the file's head).
-constexpr std::int16_t kLand[] = {
-#include "land_outlines.inc"
-};
 
 struct Vector {
     double x = 0, y = 0, z = 0;
@@ -130,12 +127,13 @@ std::vector<MapPoint> ProjectRing(const Frame& frame, const std::vector<Vector>&
 // antipode, so its land is what lies between it and the rim.
 void AddLand(GreatCircleMap& map, const Frame& frame)
 {
+    const std::span<const std::int16_t> land = LandOutlines();
     std::size_t at = 0;
-    while (kLand[at] != 0) {
-        const int count = kLand[at++];
+    while (land[at] != 0) {
+        const int count = land[at++];
         std::vector<Vector> ring;
         for (int i = 0; i < std::abs(count); ++i, at += 2)
-            ring.push_back(VectorOf(kLand[at + 1] / 100.0, kLand[at] / 100.0));
+            ring.push_back(VectorOf(land[at + 1] / 100.0, land[at] / 100.0));
         if (ring.size() > 1 && ring.front().x == ring.back().x && ring.front().y == ring.back().y &&
             ring.front().z == ring.back().z)
             ring.pop_back();

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstddef>
+#include <map>
 
 #include "controls.h"
 #include "glue.h"
@@ -33,6 +34,20 @@ std::function<void()>& PictureMinute()
 }
 
 }  // namespace
+
+std::map<int, std::function<void(FetchedBytes)>>& Fetches()
+{
+    static std::map<int, std::function<void(FetchedBytes)>> waiting;
+    return waiting;
+}
+
+void Fetch(const char* fileName, std::function<void(FetchedBytes)> arrived)
+{
+    static int requests = 0;
+    const int request = ++requests;
+    Fetches()[request] = std::move(arrived);
+    webforms_fetch(fileName, request);
+}
 
 void SetPictureMinute(std::function<void()> minute)
 {
@@ -78,6 +93,19 @@ EMSCRIPTEN_KEEPALIVE void webforms_list_command_chosen(int handle, int index)
 EMSCRIPTEN_KEEPALIVE void webforms_regional_settings_changed()
 {
     layout::Application::Instance().RegionalSettingsChanged();
+}
+
+EMSCRIPTEN_KEEPALIVE void webforms_fetched(int request, const unsigned char* data, int length)
+{
+    const auto waiting = webforms::Fetches().find(request);
+    if (waiting == webforms::Fetches().end())
+        return;
+    const auto arrived = std::move(waiting->second);
+    webforms::Fetches().erase(waiting);
+    if (length < 0 || (length > 0 && !data))
+        arrived(std::nullopt);
+    else
+        arrived(std::span<const std::byte>(reinterpret_cast<const std::byte*>(data), static_cast<std::size_t>(length)));
 }
 
 EMSCRIPTEN_KEEPALIVE void webforms_picture_minute()

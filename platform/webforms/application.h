@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -36,6 +38,11 @@ protected:
 private:
     std::unique_ptr<Form> mainForm_;
 };
+
+// A file of the program's own site fetched, and `arrived` called with its bytes, or with
+// none when it could not come (no network, and no stored copy of the site).
+using FetchedBytes = std::optional<std::span<const std::byte>>;
+void Fetch(const char* fileName, std::function<void(FetchedBytes)> arrived);
 
 // What the page's picture box runs at each new minute while it is open (a page has one box).
 void SetPictureMinute(std::function<void()> minute);

@@ -40,6 +40,9 @@ int webforms_picture_open();
 // The box's offer of a file to take away, made here on the device: `text` under `fileName`
 // as `mediaType`, behind a link named `label`; an empty text withdraws it.
 void webforms_picture_offer(const char* label, const char* fileName, const char* mediaType, const char* text);
+// A file of the program's own site (beside its WebAssembly), fetched; `request` comes back
+// with what arrived, or a length of -1 when nothing did.
+void webforms_fetch(const char* fileName, int request);
 void webforms_announce(const char* message);
 void webforms_error_box(const char* caption, const char* text);
 int webforms_decimal_symbol();
@@ -56,4 +59,6 @@ void webforms_list_command_chosen(int handle, int index);
 void webforms_regional_settings_changed();
 // A new minute began while the picture box is open.
 void webforms_picture_minute();
+// What a fetch brought: `length` bytes at `data`, or -1 when nothing came.
+void webforms_fetched(int request, const unsigned char* data, int length);
 }

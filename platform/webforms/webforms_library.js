@@ -440,9 +440,13 @@ mergeInto(LibraryManager.library, {
     fillPicture: function (box, words, svg) {
       // A reader in the middle of the words keeps their place when they are made again.
       var field = box.wfWords, start = field.selectionStart, end = field.selectionEnd;
+      var direction = field.selectionDirection;
       if (field.value !== words) {
         field.value = words;
-        field.setSelectionRange(Math.min(start, words.length), Math.min(end, words.length));
+        // Laid out with the new words first: WebKit otherwise places a selection made now
+        // once it lays the field out, collapsed to its end.
+        void field.offsetHeight;
+        field.setSelectionRange(Math.min(start, words.length), Math.min(end, words.length), direction);
       }
       var parsed = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
       var picture = document.importNode(parsed, true);
@@ -723,6 +727,28 @@ mergeInto(LibraryManager.library, {
     offer.download = UTF8ToString(fileName);
     offer.type = UTF8ToString(mediaType);
     offer.href = URL.createObjectURL(new Blob([body], { type: UTF8ToString(mediaType) }));
+  },
+
+  // A file beside the program's WebAssembly, whatever address the page has; its bytes are
+  // handed over in the program's memory for the length of the call.
+  webforms_fetch__deps: ['webforms_fetched', 'malloc', 'free'],
+  webforms_fetch: function (fileName, request) {
+    var file = UTF8ToString(fileName);
+    fetch(locateFile(file)).then(function (response) {
+      if (!response.ok) throw new Error(file + ': ' + response.status);
+      return response.arrayBuffer();
+    }).then(function (buffer) {
+      var bytes = new Uint8Array(buffer);
+      var at = _malloc(Math.max(1, bytes.length));
+      HEAPU8.set(bytes, at);
+      try {
+        _webforms_fetched(request, at, bytes.length);
+      } finally {
+        _free(at);
+      }
+    }, function () {
+      _webforms_fetched(request, 0, -1);
+    });
   },
 
   webforms_picture_open__deps: ['$WebForms'],

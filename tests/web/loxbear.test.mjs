@@ -226,9 +226,14 @@ test('Map shows the great-circle map of the latest result and follows each Calcu
   });
   const box = '.picture-window:not([hidden])';
   const words = () => page.locator(`${box} textarea`).inputValue();
+  // The land comes when the map is first shown, not with the page.
+  const landFetched = () => page.evaluate(() =>
+    performance.getEntriesByType('resource').filter((entry) => entry.name.endsWith('/land-110m.bin')).length);
+  assert.equal(await landFetched(), 0);
   await control(page, 'Button3').click();
   await page.waitForSelector(box);
   assert.equal(await words(), 'There is no map yet: press Calculate first.');
+  assert.equal(await landFetched(), 1);
   assert.equal(await page.locator(`${box} h2`).textContent(), 'Great-circle map');
   assert.equal(await page.evaluate(() => document.activeElement.labels[0].textContent), 'Map in words');
   await page.keyboard.press('Escape');
@@ -254,6 +259,7 @@ test('Map shows the great-circle map of the latest result and follows each Calcu
     };
   }, box);
   assert.ok(drawn.land > 100, `${drawn.land} land outlines`);
+  assert.equal(await landFetched(), 1, 'the land is fetched once');
   assert.deepEqual({ ...drawn, land: undefined },
     { label: 'Great-circle map', land: undefined, night: 1, shortPath: 1, longPath: 2, texts: ['EM13NA', 'JO01UB'] });
 
@@ -268,5 +274,37 @@ test('Map shows the great-circle map of the latest result and follows each Calcu
   await page.locator(`${box} textarea`).focus();
   await page.keyboard.press('Escape');
   assert.equal(await page.locator(box).count(), 0);
+  await finish(visit);
+});
+
+// With no network and no stored site the land cannot come: the map is shown without it, its
+// words and paths whole, and the land is asked for again the next time.
+test('Map without its land shows the paths and words, and asks for the land again next time', async (t) => {
+  // A script of Firefox's driver runs apart from the page: the page's own fetch, handed back
+  // from there, fetches nothing.
+  if (engine === 'firefox') return t.skip('firefox\'s driver cannot hand the page its own fetch back');
+  const visit = await openProgram(site, 'loxbear', { viewport: { width: 1200, height: 800 } });
+  const { page } = visit;
+  await page.evaluate(() => {
+    const kept = window.fetch;
+    window.offline = true;
+    window.fetch = (...asked) => (window.offline ? Promise.reject(new TypeError('offline')) : kept(...asked));
+  });
+  await calculate(page);
+  const box = '.picture-window:not([hidden])';
+  const drawn = () => page.evaluate((selector) => {
+    const svg = document.querySelector(`${selector} svg`);
+    return [svg.querySelectorAll('.ink-land').length > 0, svg.querySelectorAll('polyline.ink-short-path').length,
+      document.querySelector(`${selector} textarea`).value.split(';')[0]];
+  }, box);
+  await control(page, 'Button3').click();
+  await page.waitForSelector(box);
+  const words = 'Map centred on EM13NA. JO01UB lies northeast, short path 41 degrees, 7744 km';
+  assert.deepEqual(await drawn(), [false, 1, words]);
+  await page.keyboard.press('Escape');
+  await page.evaluate(() => { window.offline = false; });
+  await control(page, 'Button3').click();
+  await page.waitForFunction(() => document.querySelector('.picture-window:not([hidden]) svg .ink-land'));
+  assert.deepEqual(await drawn(), [true, 1, words]);
   await finish(visit);
 });

@@ -443,9 +443,6 @@ mergeInto(LibraryManager.library, {
       var direction = field.selectionDirection;
       if (field.value !== words) {
         field.value = words;
-        // Laid out with the new words first: WebKit otherwise places a selection made now
-        // once it lays the field out, collapsed to its end.
-        void field.offsetHeight;
         field.setSelectionRange(Math.min(start, words.length), Math.min(end, words.length), direction);
       }
       var parsed = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "grid/core/both_ways.h"
+#include "grid/core/great_circle_map.h"
 #include "grid/core/grid_calculate.h"
 #include "grid/core/path.h"
 #include "platform/runtime/extended.h"
@@ -103,6 +105,35 @@ void ComputePathDefaults(benchmark::State& state)
         benchmark::DoNotOptimize(grid::ComputePath(quad));
 }
 BENCHMARK(ComputePathDefaults);
+
+// The great-circle map of the defaults: its shapes (the land projected and cut at the rim,
+// the night, rings, paths), and the same written as SVG, whose size is a counter.
+grid::MapRequest DefaultMap()
+{
+    const grid::CoordinateQuad quad{33.02, 96.875, 51.06, -1.708};
+    return {quad, "EM13NA", "JO01UB", grid::ComputeBothWays(quad), 1798928040, false};
+}
+
+void GreatCircleMapShapes(benchmark::State& state)
+{
+    const grid::MapRequest request = DefaultMap();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(grid::MakeGreatCircleMap(request));
+}
+BENCHMARK(GreatCircleMapShapes)->Unit(benchmark::kMillisecond);
+
+void GreatCircleMapSvg(benchmark::State& state)
+{
+    const grid::GreatCircleMap map = grid::MakeGreatCircleMap(DefaultMap());
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string svg = grid::GreatCircleMapSvg(map);
+        bytes = svg.size();
+        benchmark::DoNotOptimize(svg.data());
+    }
+    state.counters["svg_kb"] = static_cast<double>(bytes) / 1000;
+}
+BENCHMARK(GreatCircleMapSvg)->Unit(benchmark::kMillisecond);
 
 void CoordinateRoundTrip(benchmark::State& state)
 {

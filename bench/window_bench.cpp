@@ -89,6 +89,24 @@ void DayAndNightEachMinute(benchmark::State& state)
 }
 BENCHMARK(DayAndNightEachMinute)->Unit(benchmark::kMicrosecond);
 
+// Loxbear's map of the defaults, drawn by Qt's painter in its picture window: the land's
+// polygons, the night, the rings and paths, each pass a full repaint.
+void LoxbearMapDrawn(benchmark::State& state)
+{
+    runtime::SetUtcClock([] { return std::int64_t{1798928040}; });
+    TDGrid1 form;
+    form.show();
+    form.Button1->click();
+    form.ShowMap();
+    qtforms::PictureWindow* window = form.MapWindow();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(window->View()->grab());
+    if (!window->Words().startsWith(QStringLiteral("Map centred on EM13NA")))
+        state.SkipWithError("no map");
+    runtime::SetUtcClock({});
+}
+BENCHMARK(LoxbearMapDrawn)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)

@@ -251,7 +251,7 @@ std::string PointsOf(const std::vector<MapPoint>& points)
 {
     std::string text;
     for (const MapPoint& p : points)
-        text += (text.empty() ? "" : " ") + Number(p.x) + "," + Number(p.y);
+        text.append(text.empty() ? "" : " ").append(Number(p.x)).append(",").append(Number(p.y));
     return text;
 }
 
@@ -368,7 +368,7 @@ std::string GreatCircleMapSvg(const GreatCircleMap& map)
     for (const MapPolygon& p : map.polygons) {
         std::string d;
         for (const auto& ring : p.rings)
-            d += "M" + PointsOf(ring) + "Z";
+            d.append("M").append(PointsOf(ring)).append("Z");
         svg += "<path d=\"" + d + "\" fill=\"" + Hex(p.ink) + "\" fill-rule=\"evenodd\"" +
                (p.ink == MapInk::Night ? " fill-opacity=\"0.35\"" : "") + " class=\"ink-" + InkName(p.ink) + "\"/>\n";
     }

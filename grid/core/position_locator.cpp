@@ -157,11 +157,11 @@ PositionLocator LocatorOfPosition(std::string_view latitude, std::string_view we
 {
     const auto lat = ParseDegrees(latitude, {'N', 'S'}, decimalSeparator);
     if (!lat)
-        return {{}, "'" + std::string(latitude) + "' is not a latitude (degrees, north positive, or with N or S)"};
+        return {{}, std::string("'").append(latitude).append("' is not a latitude (degrees, north positive, or with N or S)")};
     const auto west = ParseDegrees(westLongitude, {'W', 'E'}, decimalSeparator);
     if (!west)
-        return {{}, "'" + std::string(westLongitude) +
-                        "' is not a longitude (degrees, west positive, or with W or E)"};
+        return {{}, std::string("'").append(westLongitude).append(
+                        "' is not a longitude (degrees, west positive, or with W or E)")};
     if (Exceeds(*lat, 90))
         return {{}, "latitude '" + std::string(latitude) + "' is beyond the poles (90 S to 90 N)"};
     if (Exceeds(*west, 180))

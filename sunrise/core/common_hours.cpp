@@ -377,10 +377,10 @@ std::string CommonHoursSummary(const std::vector<SunRow>& rows, const std::vecto
     const std::vector<DayShare> days = ShareDays(rows, twilight);
     std::string summary = SkySentence(days, Sky::BothDark, "Both stations dark",
                                       "The two stations are never dark at the same time.");
-    summary += " " + SkySentence(days, Sky::BothDaylight, "Both stations in daylight",
-                                 "The two stations are never in daylight at the same time.");
+    summary.append(" ").append(SkySentence(days, Sky::BothDaylight, "Both stations in daylight",
+                                           "The two stations are never in daylight at the same time."));
     if (twilight.size() == rows.size()) {
-        summary += " " + GreyLineSentence(days);
+        summary.append(" ").append(GreyLineSentence(days));
         if (const std::string white = NoDarknessSentence(days); !white.empty())
             summary += " " + white;
     }

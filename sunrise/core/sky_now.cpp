@@ -125,7 +125,10 @@ std::string Duration(UtcMinute minutes)
     const UtcMinute hours = minutes / 60, rest = minutes % 60;
     if (hours == 0)
         return std::to_string(rest) + " min";
-    return std::to_string(hours) + " h" + (rest ? " " + std::to_string(rest) + " min" : "");
+    std::string text = std::to_string(hours) + " h";
+    if (rest)
+        text.append(" ").append(std::to_string(rest)).append(" min");
+    return text;
 }
 
 // "0658 UTC (8 h 44 min)", with the date too when it is a day or more away.
@@ -134,7 +137,7 @@ std::string When(UtcMinute from, UtcMinute at)
     std::string text = Clock(at) + " UTC";
     if (at - from >= MinutesPerDay) {
         const runtime::UtcDate date = runtime::UtcDateOf(at * 60);
-        text += " on " + SpokenDate(date.month, date.day);
+        text.append(" on ").append(SpokenDate(date.month, date.day));
     }
     return text + " (" + Duration(at - from) + ")";
 }

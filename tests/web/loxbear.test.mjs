@@ -308,3 +308,28 @@ test('Map without its land shows the paths and words, and asks for the land agai
   assert.deepEqual(await drawn(), [true, 1, words]);
   await finish(visit);
 });
+
+test('under a high-contrast theme the map takes the theme\'s colours', async (t) => {
+  if (!where(t, 'forced colours')) return;
+  const visit = await openProgram(site, 'loxbear', { viewport: { width: 1200, height: 800 }, forcedColors: 'active' });
+  const { page } = visit;
+  await calculate(page);
+  await control(page, 'Button3').click();
+  await page.waitForSelector('.picture-window:not([hidden]) svg .ink-land');
+  const seen = await page.evaluate(() => {
+    const style = (selector) => getComputedStyle(document.querySelector(`.figure ${selector}`));
+    const probe = document.createElement('span');
+    document.body.append(probe);
+    const colour = (name) => { probe.style.color = name; return getComputedStyle(probe).color; };
+    const answer = {
+      land: [style('.ink-land').fill, colour('GrayText')],
+      shortPath: [style('polyline.ink-short-path').stroke, colour('Highlight')],
+      longPath: [style('polyline.ink-long-path').stroke, colour('LinkText')],
+      station: [style('.ink-station').fill, colour('CanvasText')],
+    };
+    probe.remove();
+    return answer;
+  });
+  for (const [ink, [drawn, theme]] of Object.entries(seen)) assert.equal(drawn, theme, ink);
+  await finish(visit);
+});

@@ -12,8 +12,7 @@ namespace loxbear {
 inline layout::Paint PaintOf(grid::MapInk ink)
 {
     using grid::MapInk;
-    const grid::MapColour c = grid::ColourOf(ink);
-    const layout::Rgb own{c.red, c.green, c.blue};
+    const layout::Rgb own = layout::RgbOf(grid::ColourOf(ink));
     switch (ink) {
     case MapInk::Background:
     case MapInk::Sea: return {layout::Role::Base, own};
@@ -64,12 +63,9 @@ inline layout::Picture MapPicture(const grid::GreatCircleMap& map)
     for (const grid::MapCircle& c : map.circles)
         if (c.filled && c.ink == grid::MapInk::Station)
             circle(c);
-    for (const grid::MapText& t : map.texts) {
-        const layout::Anchor anchor = t.anchor == grid::MapAnchor::Start    ? layout::Anchor::Start
-                                      : t.anchor == grid::MapAnchor::Middle ? layout::Anchor::Middle
-                                                                            : layout::Anchor::End;
-        picture.shapes.push_back(layout::TextShape({t.at.x, t.at.y}, t.text, anchor, PaintOf(grid::MapInk::Text)));
-    }
+    for (const grid::MapText& t : map.texts)
+        picture.shapes.push_back(
+            layout::TextShape({t.at.x, t.at.y}, t.text, layout::AnchorOf(t.anchor), PaintOf(grid::MapInk::Text)));
     return picture;
 }
 

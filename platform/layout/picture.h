@@ -77,6 +77,18 @@ struct PictureNames {
     const char* picture;
 };
 
+// A core's own colour, and its anchor of a text (Start, Middle or End), as a picture's.
+template <class Colour>
+Rgb RgbOf(const Colour& colour)
+{
+    return {colour.red, colour.green, colour.blue};
+}
+template <class CoreAnchor>
+Anchor AnchorOf(CoreAnchor anchor)
+{
+    return anchor == CoreAnchor::Start ? Anchor::Start : anchor == CoreAnchor::Middle ? Anchor::Middle : Anchor::End;
+}
+
 // The shapes a picture is made of, placed by their parts.
 inline Shape AreaShape(std::vector<std::vector<PicturePoint>> rings, Paint paint)
 {

@@ -11,8 +11,7 @@ namespace almanor {
 inline layout::Paint PaintOf(sunrise::ChartInk ink)
 {
     using sunrise::ChartInk;
-    const sunrise::InkColour c = sunrise::ColourOf(ink);
-    const layout::Rgb own{c.red, c.green, c.blue};
+    const layout::Rgb own = layout::RgbOf(sunrise::ColourOf(ink));
     switch (ink) {
     case ChartInk::Background: return {layout::Role::Base, own};
     case ChartInk::DaylightA:
@@ -37,12 +36,9 @@ inline layout::Picture ChartPicture(const sunrise::DayNightChart& chart)
     for (const sunrise::ChartLine& l : chart.lines)
         picture.shapes.push_back(
             layout::StrokeShape({{l.x1, l.y1}, {l.x2, l.y2}}, sunrise::StrokeOf(l.ink), PaintOf(l.ink)));
-    for (const sunrise::ChartText& t : chart.texts) {
-        const layout::Anchor anchor = t.anchor == sunrise::TextAnchor::Start    ? layout::Anchor::Start
-                                      : t.anchor == sunrise::TextAnchor::Middle ? layout::Anchor::Middle
-                                                                                : layout::Anchor::End;
-        picture.shapes.push_back(layout::TextShape({t.x, t.y}, t.text, anchor, PaintOf(sunrise::ChartInk::Text)));
-    }
+    for (const sunrise::ChartText& t : chart.texts)
+        picture.shapes.push_back(
+            layout::TextShape({t.x, t.y}, t.text, layout::AnchorOf(t.anchor), PaintOf(sunrise::ChartInk::Text)));
     return picture;
 }
 

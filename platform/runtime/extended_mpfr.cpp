@@ -1,6 +1,9 @@
 // The software extended type and the routines of extended.h on GNU MPFR: every result is
 // MPFR's correctly rounded one at a precision of 64 bits, brought into the x87 exponent
-// range (overflow to an infinity, subnormals rounded as the x87 format holds them).
+// range (overflow to an infinity, subnormals rounded as the x87 format holds them). The
+// basic operations and conversions first take the integer quick path (extended_integer.h),
+// which gives the same results; MPFR computes what it leaves, and is the reference that
+// tests hold it to (extended_reference.h).
 
 #include <cstdint>
 #include <string>
@@ -10,6 +13,8 @@
 
 #include "errors.h"
 #include "extended.h"
+#include "extended_integer.h"
+#include "extended_reference.h"
 
 namespace runtime {
 
@@ -115,12 +120,6 @@ Extended Apply(Function function, const Extended& a)
     return result.Result(function(result.get(), x.get(), MPFR_RNDN));
 }
 
-int Compare(const Extended& a, const Extended& b, int (*predicate)(mpfr_srcptr, mpfr_srcptr))
-{
-    const Number x(a), y(b);
-    return predicate(x.get(), y.get());
-}
-
 Extended Parse(const char* text)
 {
     UseTheExtendedRange();
@@ -138,21 +137,79 @@ bool BeyondTrigRange(const Extended& x)
 
 }  // namespace
 
-Extended Extended::FromParts(Kind kind, bool negative, std::int64_t exponent, std::uint64_t significand)
-{
-    Extended e;
-    e.kind_ = kind;
-    e.negative_ = negative;
-    e.exponent_ = kind == Kind::Regular ? exponent : 0;
-    e.significand_ = kind == Kind::Regular ? significand : 0;
-    return e;
-}
+namespace reference {
 
-Extended::Extended(double v)
+Extended Add(const Extended& a, const Extended& b) { return Apply(mpfr_add, a, b); }
+Extended Subtract(const Extended& a, const Extended& b) { return Apply(mpfr_sub, a, b); }
+Extended Multiply(const Extended& a, const Extended& b) { return Apply(mpfr_mul, a, b); }
+Extended Quotient(const Extended& a, const Extended& b) { return Apply(mpfr_div, a, b); }
+
+Extended FromDouble(double v)
 {
     UseTheExtendedRange();
     Number result;
-    *this = result.Result(mpfr_set_d(result.get(), v, MPFR_RNDN));
+    return result.Result(mpfr_set_d(result.get(), v, MPFR_RNDN));
+}
+
+Extended FromSigned(std::int64_t v)
+{
+    UseTheExtendedRange();
+    Number result;
+    return result.Result(mpfr_set_sj(result.get(), v, MPFR_RNDN));
+}
+
+Extended FromUnsigned(std::uint64_t v)
+{
+    UseTheExtendedRange();
+    Number result;
+    return result.Result(mpfr_set_uj(result.get(), v, MPFR_RNDN));
+}
+
+double ToDouble(const Extended& x)
+{
+    return mpfr_get_d(Number(x).get(), MPFR_RNDN);
+}
+
+Extended Truncated(const Extended& x)
+{
+    UseTheExtendedRange();
+    const Number value(x);
+    Number result;
+    return result.Result(mpfr_trunc(result.get(), value.get()));
+}
+
+int Order(const Extended& a, const Extended& b)
+{
+    const Number x(a), y(b);
+    if (mpfr_unordered_p(x.get(), y.get()))
+        return 2;
+    return mpfr_less_p(x.get(), y.get()) ? -1 : mpfr_equal_p(x.get(), y.get()) ? 0 : 1;
+}
+
+}  // namespace reference
+
+namespace {
+
+// The quick path's result where it gives one, else GNU MPFR's.
+template <class Quick, class Reference>
+auto Either(Quick quick, Reference reference)
+{
+    if (auto result = quick())
+        return *result;
+    return reference();
+}
+
+int Ordered(const Extended& a, const Extended& b)
+{
+    const int order = integer::Order(a, b);
+    return order <= 2 ? order : reference::Order(a, b);
+}
+
+}  // namespace
+
+Extended::Extended(double v)
+{
+    *this = Either([v] { return integer::FromDouble(v); }, [v] { return reference::FromDouble(v); });
 }
 
 Extended::Extended(long double v)
@@ -164,21 +221,17 @@ Extended::Extended(long double v)
 
 Extended Extended::FromSigned(std::int64_t v)
 {
-    UseTheExtendedRange();
-    Number result;
-    return result.Result(mpfr_set_sj(result.get(), v, MPFR_RNDN));
+    return Either([v] { return integer::FromSigned(v); }, [v] { return reference::FromSigned(v); });
 }
 
 Extended Extended::FromUnsigned(std::uint64_t v)
 {
-    UseTheExtendedRange();
-    Number result;
-    return result.Result(mpfr_set_uj(result.get(), v, MPFR_RNDN));
+    return Either([v] { return integer::FromUnsigned(v); }, [v] { return reference::FromUnsigned(v); });
 }
 
 Extended::operator double() const
 {
-    return mpfr_get_d(Number(*this).get(), MPFR_RNDN);
+    return Either([this] { return integer::ToDouble(*this); }, [this] { return reference::ToDouble(*this); });
 }
 
 Extended::operator long double() const
@@ -186,17 +239,33 @@ Extended::operator long double() const
     return mpfr_get_ld(Number(*this).get(), MPFR_RNDN);
 }
 
-Extended operator+(const Extended& a, const Extended& b) { return Apply(mpfr_add, a, b); }
-Extended operator-(const Extended& a, const Extended& b) { return Apply(mpfr_sub, a, b); }
-Extended operator*(const Extended& a, const Extended& b) { return Apply(mpfr_mul, a, b); }
-Extended operator/(const Extended& a, const Extended& b) { return Apply(mpfr_div, a, b); }
-Extended operator-(const Extended& a) { return Apply(mpfr_neg, a); }
+Extended operator+(const Extended& a, const Extended& b)
+{
+    return Either([&] { return integer::Add(a, b); }, [&] { return reference::Add(a, b); });
+}
+Extended operator-(const Extended& a, const Extended& b)
+{
+    return Either([&] { return integer::Subtract(a, b); }, [&] { return reference::Subtract(a, b); });
+}
+Extended operator*(const Extended& a, const Extended& b)
+{
+    return Either([&] { return integer::Multiply(a, b); }, [&] { return reference::Multiply(a, b); });
+}
+Extended operator/(const Extended& a, const Extended& b)
+{
+    return Either([&] { return integer::Quotient(a, b); }, [&] { return reference::Quotient(a, b); });
+}
+// Exact: the sign turned (a NaN stays a NaN).
+Extended operator-(const Extended& a)
+{
+    return a.IsNan() ? a : Extended::FromParts(a.kind(), !a.IsNegative(), a.exponent(), a.significand());
+}
 
-bool operator==(const Extended& a, const Extended& b) { return Compare(a, b, mpfr_equal_p) != 0; }
-bool operator<(const Extended& a, const Extended& b) { return Compare(a, b, mpfr_less_p) != 0; }
-bool operator>(const Extended& a, const Extended& b) { return Compare(a, b, mpfr_greater_p) != 0; }
-bool operator<=(const Extended& a, const Extended& b) { return Compare(a, b, mpfr_lessequal_p) != 0; }
-bool operator>=(const Extended& a, const Extended& b) { return Compare(a, b, mpfr_greaterequal_p) != 0; }
+bool operator==(const Extended& a, const Extended& b) { return Ordered(a, b) == 0; }
+bool operator<(const Extended& a, const Extended& b) { return Ordered(a, b) == -1; }
+bool operator>(const Extended& a, const Extended& b) { return Ordered(a, b) == 1; }
+bool operator<=(const Extended& a, const Extended& b) { return Ordered(a, b) == -1 || Ordered(a, b) == 0; }
+bool operator>=(const Extended& a, const Extended& b) { return Ordered(a, b) == 1 || Ordered(a, b) == 0; }
 
 namespace literals {
 Extended operator""_x(const char* literal)
@@ -262,10 +331,7 @@ Extended Divide(Extended dividend, Extended divisor)
 
 Extended Int(Extended x)
 {
-    UseTheExtendedRange();
-    const Number value(x);
-    Number result;
-    return result.Result(mpfr_trunc(result.get(), value.get()));
+    return Either([&] { return integer::Truncated(x); }, [&] { return reference::Truncated(x); });
 }
 
 double StoreDouble(Extended x)

@@ -74,6 +74,16 @@ namespace literals {
 Extended operator""_x(const char* literal);
 }  // namespace literals
 
+inline Extended Extended::FromParts(Kind kind, bool negative, std::int64_t exponent, std::uint64_t significand)
+{
+    Extended e;
+    e.kind_ = kind;
+    e.negative_ = negative;
+    e.exponent_ = kind == Kind::Regular ? exponent : 0;
+    e.significand_ = kind == Kind::Regular ? significand : 0;
+    return e;
+}
+
 }  // namespace runtime
 
 template <>

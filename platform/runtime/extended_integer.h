@@ -1,0 +1,29 @@
+#pragma once
+// The software extended type's quick path: the basic operations and conversions computed
+// with integers, exactly as GNU MPFR rounds them (to nearest, ties to even, at 64 bits), for
+// operands and results well inside the x87 range. Each gives no value where it does not
+// apply (a zero's sign to decide, an infinity or a NaN, a result near the range's ends, a
+// double result that would be subnormal, a processor without 128-bit integers), and the
+// caller takes GNU MPFR's result there instead.
+
+#include <cstdint>
+#include <optional>
+
+#include "software_extended.h"
+
+namespace runtime::integer {
+
+std::optional<Extended> Add(const Extended& a, const Extended& b);
+std::optional<Extended> Subtract(const Extended& a, const Extended& b);
+std::optional<Extended> Multiply(const Extended& a, const Extended& b);
+std::optional<Extended> Quotient(const Extended& a, const Extended& b);
+std::optional<Extended> FromDouble(double v);
+std::optional<Extended> FromSigned(std::int64_t v);
+std::optional<Extended> FromUnsigned(std::uint64_t v);
+std::optional<double> ToDouble(const Extended& x);
+std::optional<Extended> Truncated(const Extended& x);
+
+// -1, 0 or 1 as `a` is below, equal to or above `b`; 2 when a NaN leaves them unordered.
+int Order(const Extended& a, const Extended& b);
+
+}  // namespace runtime::integer

@@ -1,0 +1,23 @@
+#pragma once
+// GNU MPFR's results for the operations the software extended type's integer quick path
+// also computes: what the quick path falls back on, and what tests compare it with.
+
+#include <cstdint>
+
+#include "software_extended.h"
+
+namespace runtime::reference {
+
+Extended Add(const Extended& a, const Extended& b);
+Extended Subtract(const Extended& a, const Extended& b);
+Extended Multiply(const Extended& a, const Extended& b);
+Extended Quotient(const Extended& a, const Extended& b);
+Extended FromDouble(double v);
+Extended FromSigned(std::int64_t v);
+Extended FromUnsigned(std::uint64_t v);
+double ToDouble(const Extended& x);
+Extended Truncated(const Extended& x);
+// -1, 0 or 1 as `a` is below, equal to or above `b`; 2 when a NaN leaves them unordered.
+int Order(const Extended& a, const Extended& b);
+
+}  // namespace runtime::reference

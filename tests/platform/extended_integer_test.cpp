@@ -1,0 +1,186 @@
+// The software extended type's integer quick path against GNU MPFR, bit for bit: a million
+// operands per operation, chosen to be hard (significands ending in long runs of zeros or
+// ones, so results fall on and next to halfway points; exponents close together, so sums
+// cancel, and far apart, so what is shifted out decides; values near the ends of the range
+// and of the double range; zeros, infinities and NaNs), and how often the quick path served.
+
+#include "platform/runtime/extended.h"
+
+#if !TIRVANE_NATIVE_EXTENDED
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "platform/runtime/extended_integer.h"
+#include "platform/runtime/extended_reference.h"
+
+namespace {
+
+using runtime::Extended;
+using Kind = Extended::Kind;
+
+constexpr int kCases = 1000000;
+
+class HardValues {
+public:
+    explicit HardValues(std::uint64_t seed) : random_(seed) {}
+
+    std::uint64_t Significand()
+    {
+        std::uint64_t bits = random_() | (std::uint64_t{1} << 63);
+        const int run = static_cast<int>(random_() % 48);
+        switch (random_() % 4) {
+        case 0: bits &= ~((std::uint64_t{1} << run) - 1); break;  // ends in zeros
+        case 1: bits |= (std::uint64_t{1} << run) - 1; break;     // ends in ones
+        default: break;
+        }
+        return bits;
+    }
+
+    // Mostly near `around`; now and then anywhere in the x87 range, or a special value.
+    Extended Value(std::int64_t around)
+    {
+        const bool negative = random_() & 1;
+        switch (random_() % 64) {
+        case 0: return Extended::FromParts(Kind::Zero, negative, 0, 0);
+        case 1: return Extended::FromParts(Kind::Infinite, negative, 0, 0);
+        case 2: return Extended::FromParts(Kind::Nan, false, 0, 0);
+        case 3: return Extended::FromParts(Kind::Regular, negative, Exponent(-16444, 16384), Significand());
+        case 4: return Extended::FromParts(Kind::Regular, negative, Exponent(15990, 16010), Significand());
+        default: break;
+        }
+        return Extended::FromParts(Kind::Regular, negative, around + Exponent(-80, 80), Significand());
+    }
+
+    std::int64_t Exponent(std::int64_t from, std::int64_t to)
+    {
+        return from + static_cast<std::int64_t>(random_() % static_cast<std::uint64_t>(to - from + 1));
+    }
+
+    std::uint64_t Bits() { return random_(); }
+
+private:
+    std::mt19937_64 random_;
+};
+
+std::string Parts(const Extended& x)
+{
+    return std::to_string(static_cast<int>(x.kind())) + (x.IsNegative() ? " -" : " +") + " 2^" +
+           std::to_string(x.exponent()) + " x " + std::to_string(x.significand());
+}
+
+bool Same(const Extended& a, const Extended& b)
+{
+    if (a.IsNan() || b.IsNan())
+        return a.IsNan() && b.IsNan();
+    return a.kind() == b.kind() && a.IsNegative() == b.IsNegative() && a.exponent() == b.exponent() &&
+           a.significand() == b.significand();
+}
+
+using Quick = std::optional<Extended> (*)(const Extended&, const Extended&);
+using Reference = Extended (*)(const Extended&, const Extended&);
+
+// Every quick result equal to MPFR's; the quick path taken in most cases.
+void CheckOperation(const char* name, Quick quick, Reference reference, std::uint64_t seed)
+{
+    HardValues values(seed);
+    int served = 0, wrong = 0;
+    for (int i = 0; i < kCases; ++i) {
+        const std::int64_t around = values.Exponent(-300, 300);
+        const Extended a = values.Value(around), b = values.Value(around);
+        const std::optional<Extended> fast = quick(a, b);
+        if (!fast)
+            continue;
+        ++served;
+        const Extended exact = reference(a, b);
+        if (!Same(*fast, exact) && ++wrong <= 5)
+            ADD_FAILURE() << name << "(" << Parts(a) << ", " << Parts(b) << "): " << Parts(*fast) << ", MPFR "
+                          << Parts(exact);
+    }
+    EXPECT_EQ(wrong, 0) << name;
+    EXPECT_GT(served, kCases * 8 / 10) << name << ": the quick path served " << served;
+}
+
+#if defined(__SIZEOF_INT128__)
+
+TEST(ExtendedQuickPath, SumsAsMpfr)
+{
+    CheckOperation("add", runtime::integer::Add, runtime::reference::Add, 1);
+}
+
+TEST(ExtendedQuickPath, DifferencesAsMpfr)
+{
+    CheckOperation("subtract", runtime::integer::Subtract, runtime::reference::Subtract, 2);
+}
+
+TEST(ExtendedQuickPath, ProductsAsMpfr)
+{
+    CheckOperation("multiply", runtime::integer::Multiply, runtime::reference::Multiply, 3);
+}
+
+TEST(ExtendedQuickPath, QuotientsAsMpfr)
+{
+    CheckOperation("divide", runtime::integer::Quotient, runtime::reference::Quotient, 4);
+}
+
+TEST(ExtendedQuickPath, ComparisonsAndTruncationAsMpfr)
+{
+    HardValues values(5);
+    for (int i = 0; i < kCases; ++i) {
+        const std::int64_t around = values.Exponent(-70, 70);
+        const Extended a = values.Value(around);
+        // Equal values now and then, also zeros of both signs.
+        const Extended b = i % 7 == 0 ? (a.kind() == Kind::Zero ? -a : a) : values.Value(around);
+        ASSERT_EQ(runtime::integer::Order(a, b), runtime::reference::Order(a, b)) << Parts(a) << " " << Parts(b);
+        if (const auto whole = runtime::integer::Truncated(a)) {
+            ASSERT_TRUE(Same(*whole, runtime::reference::Truncated(a))) << Parts(a);
+        }
+    }
+}
+
+TEST(ExtendedQuickPath, ConversionsAsMpfr)
+{
+    HardValues values(6);
+    int served = 0;
+    for (int i = 0; i < kCases; ++i) {
+        // Any double's bits: subnormals, infinities and NaNs among them.
+        const double d = std::bit_cast<double>(values.Bits());
+        if (const auto in = runtime::integer::FromDouble(d)) {
+            ++served;
+            ASSERT_TRUE(Same(*in, runtime::reference::FromDouble(d))) << d;
+        }
+        const auto whole = static_cast<std::int64_t>(values.Bits() >> (values.Bits() % 64));
+        const std::int64_t signedWhole = values.Bits() & 1 ? -whole : whole;
+        ASSERT_TRUE(Same(*runtime::integer::FromSigned(signedWhole), runtime::reference::FromSigned(signedWhole)));
+        const std::uint64_t unsignedWhole = values.Bits();
+        ASSERT_TRUE(Same(*runtime::integer::FromUnsigned(unsignedWhole), runtime::reference::FromUnsigned(unsignedWhole)));
+        // Back to a double: around the double range's ends too, where it overflows or
+        // becomes subnormal, and halfway between two doubles.
+        const Extended x = values.Value(values.Exponent(-1100, 1100));
+        if (const auto out = runtime::integer::ToDouble(x)) {
+            const double exact = runtime::reference::ToDouble(x);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(*out), std::bit_cast<std::uint64_t>(exact)) << Parts(x);
+        }
+    }
+    EXPECT_GT(served, kCases * 9 / 10);
+    for (const std::int64_t edge : {INT64_MIN, INT64_MAX, std::int64_t{0}, std::int64_t{-1}})
+        EXPECT_TRUE(Same(*runtime::integer::FromSigned(edge), runtime::reference::FromSigned(edge))) << edge;
+}
+
+#else
+
+// Without 128-bit integers (32-bit ARM) MPFR computes everything: the quick path never serves.
+TEST(ExtendedQuickPath, NoneWithout128BitIntegers)
+{
+    EXPECT_FALSE(runtime::integer::Add(Extended(1.0), Extended(2.0)));
+}
+
+#endif
+
+}  // namespace
+
+#endif

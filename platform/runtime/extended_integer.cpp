@@ -1,6 +1,7 @@
 #include "extended_integer.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace runtime::integer {
@@ -227,6 +228,193 @@ std::optional<Extended> Truncated(const Extended& x)
     return Extended::FromParts(Kind::Regular, x.IsNegative(), x.exponent(), whole);
 }
 
+namespace {
+
+// Sine and cosine in fixed point: numbers below 4 as integers in units of 2^-126.
+constexpr int kPoint = 126;
+constexpr Wide kOne = Wide{1} << kPoint;
+
+// a x b in the same units, the product's bits below 2^-126 cut off (at most one unit low).
+Wide Times(Wide a, Wide b)
+{
+    const std::uint64_t a1 = static_cast<std::uint64_t>(a >> 64), a0 = static_cast<std::uint64_t>(a);
+    const std::uint64_t b1 = static_cast<std::uint64_t>(b >> 64), b0 = static_cast<std::uint64_t>(b);
+    const Wide low = Wide{a0} * b0;
+    const Wide middle1 = Wide{a1} * b0;
+    const Wide middle2 = Wide{a0} * b1;
+    const Wide high = Wide{a1} * b1;
+    // The 256-bit product as high x 2^128 + (middle1 + middle2) x 2^64 + low.
+    const Wide middle = (low >> 64) + static_cast<std::uint64_t>(middle1) + static_cast<std::uint64_t>(middle2);
+    const Wide top = high + (middle1 >> 64) + (middle2 >> 64) + (middle >> 64);
+    const std::uint64_t next = static_cast<std::uint64_t>(middle);
+    // (top x 2^128 + next x 2^64 + ...) >> 126
+    return (top << 2) | (next >> 62);
+}
+
+// 1/k! for k from 0 to 35, each cut off at 2^-126 (at most two units low: each division by
+// k cuts off once and divides the error before it by k).
+constexpr int kTerms = 36;
+struct Factorials {
+    Wide inverse[kTerms];
+};
+constexpr Factorials kFactorials = [] {
+    Factorials f{};
+    f.inverse[0] = kOne;
+    for (int k = 1; k < kTerms; ++k)
+        f.inverse[k] = f.inverse[k - 1] / static_cast<unsigned>(k);
+    return f;
+}();
+
+// Taylor's series of sin r and cos r for 0 <= r < 0.8 by Horner's rule, from r and r^2: the
+// terms left out are below 0.8^36/36! < 2^-140. Every partial sum stays between 0 and 1.
+Wide SineSeries(Wide r, Wide r2)
+{
+    Wide sum = kFactorials.inverse[35];
+    for (int k = 33; k >= 1; k -= 2)
+        sum = kFactorials.inverse[k] - Times(r2, sum);
+    return Times(r, sum);
+}
+
+Wide CosineSeries(Wide r2)
+{
+    Wide sum = kFactorials.inverse[34];
+    for (int k = 32; k >= 0; k -= 2)
+        sum = kFactorials.inverse[k] - Times(r2, sum);
+    return sum;
+}
+
+// The error bound of either series' value, in units of 2^-126: r comes from the reduction
+// at most one unit off (r^2 then at most three), each coefficient at most two units low,
+// each product at most one; through Horner's rule with r^2 < 0.64 that stays below 18 units
+// in all, taken four times over.
+constexpr Wide kSeriesError = 64;
+
+// pi/2 x 2^190, cut off: the hexadecimal digits of pi (3.243F6A88...) to 2^-192, shifted.
+struct Limbs {
+    std::uint64_t limb[4];  // least significant first
+};
+constexpr Limbs kHalfPi = {{(0xA4093822299F31D0ull >> 3) | (0x13198A2E03707344ull << 61),
+                            (0x13198A2E03707344ull >> 3) | (0x243F6A8885A308D3ull << 61),
+                            (0x243F6A8885A308D3ull >> 3) | (0x3ull << 61), 0}};
+
+// x - k pi/2 for |x| below 2^30 with 64 significant bits: its sign and its magnitude in
+// units of 2^-126 (cut off: at most one unit low), computed exactly to 2^-190 but for pi/2
+// cut off there (k times 2^-190 at most, below 2^-158).
+struct Reduced {
+    bool negative;
+    Wide magnitude;
+};
+std::optional<Reduced> Reduce(const Extended& x, std::int64_t k)
+{
+    // x x 2^190 = significand x 2^(exponent + 126): exponent + 126 from 95 to 156 bits up.
+    Limbs scaled{{0, 0, 0, 0}};
+    const int shift = static_cast<int>(x.exponent() + 126);
+    const int whole = shift / 64, part = shift % 64;
+    scaled.limb[whole] = x.significand() << part;
+    if (part != 0 && whole + 1 < 4)
+        scaled.limb[whole + 1] = x.significand() >> (64 - part);
+    // |k| pi/2 x 2^190.
+    const std::uint64_t times = static_cast<std::uint64_t>(k < 0 ? -k : k);
+    Limbs multiple{{0, 0, 0, 0}};
+    Wide carry = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Wide product = Wide{kHalfPi.limb[i]} * times + carry;
+        multiple.limb[i] = static_cast<std::uint64_t>(product);
+        carry = product >> 64;
+    }
+    // x and k pi/2 have the same sign (k is x x 2/pi rounded): |x| - |k| pi/2, either way.
+    const auto below = [](const Limbs& a, const Limbs& b) {
+        for (int i = 3; i >= 0; --i)
+            if (a.limb[i] != b.limb[i])
+                return a.limb[i] < b.limb[i];
+        return false;
+    };
+    const bool flipped = below(scaled, multiple);
+    const Limbs& from = flipped ? multiple : scaled;
+    const Limbs& take = flipped ? scaled : multiple;
+    Limbs difference{{0, 0, 0, 0}};
+    std::uint64_t borrow = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::uint64_t d = from.limb[i] - take.limb[i];
+        const std::uint64_t b1 = from.limb[i] < take.limb[i];
+        difference.limb[i] = d - borrow;
+        borrow = b1 | (d < borrow);
+    }
+    if (difference.limb[3] != 0 || (difference.limb[2] >> 62) != 0)
+        return std::nullopt;  // not below 1: k was not the nearest multiple
+    const Wide magnitude = (Wide{difference.limb[2]} << 64) | difference.limb[1];
+    return Reduced{x.IsNegative() != flipped, magnitude};
+}
+
+// The value in [value - error, value + error] (units of 2^-126, negated if `negative`)
+// rounded to 64 bits where every number in it rounds alike; none where they differ or the
+// value is too small to round from here.
+std::optional<Extended> RoundedWithin(bool negative, Wide value, Wide error)
+{
+    if (value < (Wide{1} << 66) || value - error < (Wide{1} << 65))
+        return std::nullopt;
+    const auto round = [negative](Wide v) -> std::optional<Extended> {
+        const int top = 127 - (std::countl_zero(static_cast<std::uint64_t>(v >> 64)) +
+                               ((v >> 64) == 0 ? std::countl_zero(static_cast<std::uint64_t>(v)) : 0));
+        const int cut = top - 63;  // bits below the 64 kept
+        std::uint64_t kept = static_cast<std::uint64_t>(v >> cut);
+        const Wide rest = v & ((Wide{1} << cut) - 1);
+        const Wide half = Wide{1} << (cut - 1);
+        std::int64_t exponent = top - (kPoint - 1);
+        if (rest > half || (rest == half && (kept & 1))) {
+            if (++kept == 0) {
+                kept = std::uint64_t{1} << 63;
+                ++exponent;
+            }
+        }
+        return Extended::FromParts(Kind::Regular, negative, exponent, kept);
+    };
+    const auto low = round(value - error), high = round(value + error);
+    if (low->exponent() != high->exponent() || low->significand() != high->significand())
+        return std::nullopt;
+    return low;
+}
+
+// sin x (or cos x, `cosine`) for x in the quick path's range.
+std::optional<Extended> Trigonometric(const Extended& x, bool cosine)
+{
+    if (x.kind() != Kind::Regular || x.exponent() < -30 || x.exponent() > 30)
+        return std::nullopt;
+    // The nearest multiple of pi/2: from doubles, good to far better than the half it may be off.
+    const double scaled = std::ldexp(static_cast<double>(x.significand() >> 11), static_cast<int>(x.exponent() - 53));
+    const double quarters = std::nearbyint(scaled * 0.63661977236758134308);
+    const std::int64_t k = static_cast<std::int64_t>(x.IsNegative() ? -quarters : quarters);
+    const std::optional<Reduced> r = Reduce(x, k);
+    if (!r)
+        return std::nullopt;
+    const Wide r2 = Times(r->magnitude, r->magnitude);
+    // sin(k pi/2 + r) and cos(k pi/2 + r) by the quarter k falls in.
+    const int quarter = static_cast<int>(((k % 4) + 4) % 4 + (cosine ? 1 : 0)) % 4;
+    const bool fromCosine = quarter % 2 == 1;
+    const Wide value = fromCosine ? CosineSeries(r2) : SineSeries(r->magnitude, r2);
+    // sin: +sin r, +cos r, -sin r, -cos r in quarters 0 to 3; cos x is sin(x + pi/2).
+    bool negative = quarter >= 2;
+    if (!fromCosine && r->negative)
+        negative = !negative;
+    return RoundedWithin(negative, value, kSeriesError);
+}
+
+}  // namespace
+
+std::optional<Extended> Sine(const Extended& x)
+{
+    if (x.kind() == Kind::Zero)
+        return x;  // sin of a signed zero is that zero
+    return Trigonometric(x, false);
+}
+
+std::optional<Extended> Cosine(const Extended& x)
+{
+    if (x.kind() == Kind::Zero)
+        return Extended(1);
+    return Trigonometric(x, true);
+}
+
 int Order(const Extended& a, const Extended& b)
 {
     if (a.IsNan() || b.IsNan())
@@ -261,6 +449,8 @@ std::optional<Extended> FromSigned(std::int64_t) { return std::nullopt; }
 std::optional<Extended> FromUnsigned(std::uint64_t) { return std::nullopt; }
 std::optional<double> ToDouble(const Extended&) { return std::nullopt; }
 std::optional<Extended> Truncated(const Extended&) { return std::nullopt; }
+std::optional<Extended> Sine(const Extended&) { return std::nullopt; }
+std::optional<Extended> Cosine(const Extended&) { return std::nullopt; }
 int Order(const Extended&, const Extended&) { return 3; }
 
 #endif

@@ -22,6 +22,11 @@ std::optional<Extended> FromSigned(std::int64_t v);
 std::optional<Extended> FromUnsigned(std::uint64_t v);
 std::optional<double> ToDouble(const Extended& x);
 std::optional<Extended> Truncated(const Extended& x);
+// Sine and cosine for magnitudes from 2^-31 to below 2^30: evaluated in 126-bit fixed point
+// within a stated error bound, and given only where every value within that bound rounds
+// to the same 64-bit result (Ziv's test), which is then the correctly rounded one.
+std::optional<Extended> Sine(const Extended& x);
+std::optional<Extended> Cosine(const Extended& x);
 
 // -1, 0 or 1 as `a` is below, equal to or above `b`; 2 when a NaN leaves them unordered.
 int Order(const Extended& a, const Extended& b);

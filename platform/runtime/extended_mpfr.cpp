@@ -178,6 +178,9 @@ Extended Truncated(const Extended& x)
     return result.Result(mpfr_trunc(result.get(), value.get()));
 }
 
+Extended Sine(const Extended& x) { return Apply(mpfr_sin, x); }
+Extended Cosine(const Extended& x) { return Apply(mpfr_cos, x); }
+
 int Order(const Extended& a, const Extended& b)
 {
     const Number x(a), y(b);
@@ -283,14 +286,14 @@ Extended Sin(Extended x)
 {
     if (BeyondTrigRange(x))
         return 0;
-    return Apply(mpfr_sin, x);
+    return Either([&] { return integer::Sine(x); }, [&] { return Apply(mpfr_sin, x); });
 }
 
 Extended Cos(Extended x)
 {
     if (BeyondTrigRange(x))
         return 0;
-    return Apply(mpfr_cos, x);
+    return Either([&] { return integer::Cosine(x); }, [&] { return Apply(mpfr_cos, x); });
 }
 
 Extended Tan(Extended x)

@@ -12,6 +12,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -169,6 +170,50 @@ TEST(ExtendedQuickPath, ConversionsAsMpfr)
     EXPECT_GT(served, kCases * 9 / 10);
     for (const std::int64_t edge : {INT64_MIN, INT64_MAX, std::int64_t{0}, std::int64_t{-1}})
         EXPECT_TRUE(Same(*runtime::integer::FromSigned(edge), runtime::reference::FromSigned(edge))) << edge;
+}
+
+// Sine and cosine: arguments anywhere from 2^-40 to 2^40 (the quick path takes 2^-31 to
+// 2^30), many of them next to multiples of pi/2, where the reduced argument is tiny and the
+// result small (sine) or next to 1 (cosine).
+void CheckTrigonometric(const char* name, std::optional<Extended> (*quick)(const Extended&),
+                        Extended (*reference)(const Extended&), std::uint64_t seed)
+{
+    HardValues values(seed);
+    const Extended halfPi = runtime::ParseExtended("1.5707963267948966192313216916397514");
+    int inRange = 0, served = 0, wrong = 0;
+    for (int i = 0; i < kCases; ++i) {
+        Extended x = values.Value(values.Exponent(-40, 40));
+        if (i % 4 == 0) {  // next to k pi/2: a multiple rounded, moved a few last places
+            const Extended k = static_cast<std::int64_t>(values.Bits() % 2000000) - 1000000;
+            x = k * halfPi;
+            if (x.kind() == Kind::Regular)
+                x = Extended::FromParts(Kind::Regular, x.IsNegative(), x.exponent(),
+                                        x.significand() + (values.Bits() % 64) - 32);
+        }
+        inRange += x.kind() == Kind::Zero || (x.kind() == Kind::Regular && x.exponent() >= -30 && x.exponent() <= 30);
+        const std::optional<Extended> fast = quick(x);
+        if (!fast)
+            continue;
+        ++served;
+        const Extended exact = reference(x);
+        if (!Same(*fast, exact) && ++wrong <= 5)
+            ADD_FAILURE() << name << "(" << Parts(x) << "): " << Parts(*fast) << ", MPFR " << Parts(exact);
+    }
+    EXPECT_EQ(wrong, 0) << name;
+    // Within its range the rounding test leaves only results too close to a rounding
+    // boundary, or too small (next to a multiple of pi/2), to MPFR.
+    EXPECT_GT(served, inRange * 9 / 10) << name << ": the quick path served " << served << " of " << inRange;
+    std::printf("%s: the quick path served %d of %d in its range\n", name, served, inRange);
+}
+
+TEST(ExtendedQuickPath, SinesAsMpfr)
+{
+    CheckTrigonometric("sin", runtime::integer::Sine, runtime::reference::Sine, 7);
+}
+
+TEST(ExtendedQuickPath, CosinesAsMpfr)
+{
+    CheckTrigonometric("cos", runtime::integer::Cosine, runtime::reference::Cosine, 8);
 }
 
 #else

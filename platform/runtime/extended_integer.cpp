@@ -10,7 +10,6 @@ namespace runtime::integer {
 
 namespace {
 
-using Wide = unsigned __int128;
 using Kind = Extended::Kind;
 
 // Exponents (value = significand x 2^(exponent - 64)) the quick path takes and gives: far
@@ -346,21 +345,27 @@ std::optional<Reduced> Reduce(const Extended& x, std::int64_t k)
     return Reduced{x.IsNegative() != flipped, magnitude};
 }
 
-// The value in [value - error, value + error] (units of 2^-126, negated if `negative`)
-// rounded to 64 bits where every number in it rounds alike; none where they differ or the
-// value is too small to round from here.
-std::optional<Extended> RoundedWithin(bool negative, Wide value, Wide error)
+// The highest set bit of a non-zero `v`.
+int TopBit(Wide v)
 {
-    if (value < (Wide{1} << 66) || value - error < (Wide{1} << 65))
+    const std::uint64_t high = static_cast<std::uint64_t>(v >> 64);
+    return high != 0 ? 127 - std::countl_zero(high) : 63 - std::countl_zero(static_cast<std::uint64_t>(v));
+}
+
+// The value in [value - error, value + error] times 2^scale (negated if `negative`) rounded
+// to 64 bits where every number in it rounds alike; none where they differ or the value has
+// too few bits to round from here.
+std::optional<Extended> RoundedWithin(bool negative, Wide value, Wide error, int scale = -kPoint)
+{
+    if (value < (Wide{1} << 66) || value - error < (Wide{1} << 65) || value + error < value)
         return std::nullopt;
-    const auto round = [negative](Wide v) -> std::optional<Extended> {
-        const int top = 127 - (std::countl_zero(static_cast<std::uint64_t>(v >> 64)) +
-                               ((v >> 64) == 0 ? std::countl_zero(static_cast<std::uint64_t>(v)) : 0));
+    const auto round = [negative, scale](Wide v) {
+        const int top = TopBit(v);
         const int cut = top - 63;  // bits below the 64 kept
         std::uint64_t kept = static_cast<std::uint64_t>(v >> cut);
         const Wide rest = v & ((Wide{1} << cut) - 1);
         const Wide half = Wide{1} << (cut - 1);
-        std::int64_t exponent = top - (kPoint - 1);
+        std::int64_t exponent = top + 1 + scale;
         if (rest > half || (rest == half && (kept & 1))) {
             if (++kept == 0) {
                 kept = std::uint64_t{1} << 63;
@@ -369,14 +374,20 @@ std::optional<Extended> RoundedWithin(bool negative, Wide value, Wide error)
         }
         return Extended::FromParts(Kind::Regular, negative, exponent, kept);
     };
-    const auto low = round(value - error), high = round(value + error);
-    if (low->exponent() != high->exponent() || low->significand() != high->significand())
+    const Extended low = round(value - error), high = round(value + error);
+    if (low.exponent() != high.exponent() || low.significand() != high.significand() || !Inside(low.exponent()))
         return std::nullopt;
     return low;
 }
 
-// sin x (or cos x, `cosine`) for x in the quick path's range.
-std::optional<Extended> Trigonometric(const Extended& x, bool cosine)
+// x reduced by the nearest multiple k of pi/2, for x in the quick path's range: r, r^2 and
+// the quarter k falls in.
+struct Quarter {
+    int quarter;  // k mod 4
+    Reduced r;
+    Wide r2;
+};
+std::optional<Quarter> InQuarter(const Extended& x)
 {
     if (x.kind() != Kind::Regular || x.exponent() < -30 || x.exponent() > 30)
         return std::nullopt;
@@ -387,32 +398,133 @@ std::optional<Extended> Trigonometric(const Extended& x, bool cosine)
     const std::optional<Reduced> r = Reduce(x, k);
     if (!r)
         return std::nullopt;
-    const Wide r2 = Times(r->magnitude, r->magnitude);
-    // sin(k pi/2 + r) and cos(k pi/2 + r) by the quarter k falls in.
-    const int quarter = static_cast<int>(((k % 4) + 4) % 4 + (cosine ? 1 : 0)) % 4;
-    const bool fromCosine = quarter % 2 == 1;
-    const Wide value = fromCosine ? CosineSeries(r2) : SineSeries(r->magnitude, r2);
-    // sin: +sin r, +cos r, -sin r, -cos r in quarters 0 to 3; cos x is sin(x + pi/2).
-    bool negative = quarter >= 2;
-    if (!fromCosine && r->negative)
-        negative = !negative;
-    return RoundedWithin(negative, value, kSeriesError);
+    return Quarter{static_cast<int>(((k % 4) + 4) % 4), *r, Times(r->magnitude, r->magnitude)};
 }
 
 }  // namespace
+
+// sin x (or cos x, `cosine`) for x in the quick path's range.
+std::optional<Approximation> TrigonometricApproximation(const Extended& x, bool cosine)
+{
+    const std::optional<Quarter> at = InQuarter(x);
+    if (!at)
+        return std::nullopt;
+    // sin(k pi/2 + r): +sin r, +cos r, -sin r, -cos r in quarters 0 to 3; cos x is sin(x + pi/2).
+    const int quarter = (at->quarter + (cosine ? 1 : 0)) % 4;
+    const bool fromCosine = quarter % 2 == 1;
+    const Wide value = fromCosine ? CosineSeries(at->r2) : SineSeries(at->r.magnitude, at->r2);
+    bool negative = quarter >= 2;
+    if (!fromCosine && at->r.negative)
+        negative = !negative;
+    return Approximation{negative, value, kSeriesError, -kPoint};
+}
+
+namespace {
+
+// floor(a x 2^127 / b) for a and b with their top bits at 127: a quotient from 2^126 on.
+Wide DividedNormalised(Wide a, Wide b)
+{
+    Wide quotient = 0, rest = a;
+    if (rest >= b) {
+        rest -= b;
+        quotient = 1;
+    }
+    for (int i = 0; i < 127; ++i) {
+        const bool carry = rest >> 127;
+        rest <<= 1;
+        quotient <<= 1;
+        if (carry || rest >= b) {
+            rest -= b;
+            quotient |= 1;
+        }
+    }
+    return quotient;
+}
+
+}  // namespace
+
+std::optional<Approximation> TangentApproximation(const Extended& x)
+{
+    const std::optional<Quarter> at = InQuarter(x);
+    if (!at)
+        return std::nullopt;
+    // tan(k pi/2 + r) is tan r for even k and -1/tan r = -cos r / sin r for odd k.
+    const Wide sine = SineSeries(at->r.magnitude, at->r2);
+    const Wide cosine = CosineSeries(at->r2);
+    const bool odd = at->quarter % 2 == 1;
+    const Wide numerator = odd ? cosine : sine, denominator = odd ? sine : cosine;
+    // Each within kSeriesError units: the quotient's relative error is below 64/n + 64/d,
+    // and below two of its last units from the division.
+    if (numerator < (Wide{1} << 80) || denominator < (Wide{1} << 80))
+        return std::nullopt;
+    const int topN = TopBit(numerator), topD = TopBit(denominator);
+    const Wide quotient = DividedNormalised(numerator << (127 - topN), denominator << (127 - topD));
+    const Wide error = (quotient >> (topN - 7)) + (quotient >> (topD - 7)) + 4;
+    return Approximation{odd != at->r.negative, quotient, error, topN - topD - 127};
+}
+
+namespace {
+
+std::optional<Extended> Rounded(const std::optional<Approximation>& a)
+{
+    if (!a)
+        return std::nullopt;
+    return RoundedWithin(a->negative, a->value, a->error, a->scale);
+}
+
+}  // namespace
+
+std::optional<Extended> Tangent(const Extended& x)
+{
+    if (x.kind() == Kind::Zero)
+        return x;
+    return Rounded(TangentApproximation(x));
+}
+
+std::optional<Extended> SquareRoot(const Extended& x)
+{
+    if (x.kind() != Kind::Regular || x.IsNegative())
+        return std::nullopt;
+    // x = m x 2^(2h): m the significand shifted by 64 or 63 bits, as the exponent is even or odd.
+    const bool even = x.exponent() % 2 == 0;
+    const Wide m = Wide{x.significand()} << (even ? 64 : 63);
+    std::int64_t exponent = even ? x.exponent() / 2 : (x.exponent() + 1) / 2;
+    // The integer root of m: from a double's, by Newton's steps, then exactly.
+    const double guess = std::sqrt(static_cast<double>(m));
+    Wide root = guess >= 18446744073709551615.0 ? Wide{~std::uint64_t{0}} : static_cast<Wide>(guess);
+    for (int i = 0; i < 2; ++i)
+        root = (root + m / root) >> 1;
+    constexpr Wide largest = ~std::uint64_t{0};  // the root of any m is below 2^64
+    if (root > largest)
+        root = largest;
+    while (root * root > m)
+        --root;
+    while (root < largest && (root + 1) * (root + 1) <= m)
+        ++root;
+    // Nearest: up when m - root^2 > root (m lies above (root + 1/2)^2; never on it).
+    if (m - root * root > root)
+        ++root;
+    if (root >> 64) {
+        root >>= 1;
+        ++exponent;
+    }
+    if (!Inside(exponent))
+        return std::nullopt;
+    return Extended::FromParts(Kind::Regular, false, exponent, static_cast<std::uint64_t>(root));
+}
 
 std::optional<Extended> Sine(const Extended& x)
 {
     if (x.kind() == Kind::Zero)
         return x;  // sin of a signed zero is that zero
-    return Trigonometric(x, false);
+    return Rounded(TrigonometricApproximation(x, false));
 }
 
 std::optional<Extended> Cosine(const Extended& x)
 {
     if (x.kind() == Kind::Zero)
         return Extended(1);
-    return Trigonometric(x, true);
+    return Rounded(TrigonometricApproximation(x, true));
 }
 
 int Order(const Extended& a, const Extended& b)
@@ -451,6 +563,8 @@ std::optional<double> ToDouble(const Extended&) { return std::nullopt; }
 std::optional<Extended> Truncated(const Extended&) { return std::nullopt; }
 std::optional<Extended> Sine(const Extended&) { return std::nullopt; }
 std::optional<Extended> Cosine(const Extended&) { return std::nullopt; }
+std::optional<Extended> Tangent(const Extended&) { return std::nullopt; }
+std::optional<Extended> SquareRoot(const Extended&) { return std::nullopt; }
 int Order(const Extended&, const Extended&) { return 3; }
 
 #endif

@@ -27,8 +27,28 @@ std::optional<Extended> Truncated(const Extended& x);
 // to the same 64-bit result (Ziv's test), which is then the correctly rounded one.
 std::optional<Extended> Sine(const Extended& x);
 std::optional<Extended> Cosine(const Extended& x);
+// Tangent in the same range: the quotient of the two series, within their bounds and that
+// of the division.
+std::optional<Extended> Tangent(const Extended& x);
+// Square root of a positive value: exact integer root, rounded to nearest.
+std::optional<Extended> SquareRoot(const Extended& x);
 
 // -1, 0 or 1 as `a` is below, equal to or above `b`; 2 when a NaN leaves them unordered.
 int Order(const Extended& a, const Extended& b);
+
+#if defined(__SIZEOF_INT128__)
+// What the sine, cosine and tangent are rounded from: value x 2^scale, negated if
+// `negative`, at most `error` x 2^scale from the exact one (the bound the rounding test
+// assumes, which a test measures against a 400-bit MPFR value).
+using Wide = unsigned __int128;
+struct Approximation {
+    bool negative;
+    Wide value;
+    Wide error;
+    int scale;
+};
+std::optional<Approximation> TrigonometricApproximation(const Extended& x, bool cosine);
+std::optional<Approximation> TangentApproximation(const Extended& x);
+#endif
 
 }  // namespace runtime::integer

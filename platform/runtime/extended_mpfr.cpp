@@ -180,6 +180,8 @@ Extended Truncated(const Extended& x)
 
 Extended Sine(const Extended& x) { return Apply(mpfr_sin, x); }
 Extended Cosine(const Extended& x) { return Apply(mpfr_cos, x); }
+Extended Tangent(const Extended& x) { return Apply(mpfr_tan, x); }
+Extended SquareRoot(const Extended& x) { return Apply(mpfr_sqrt, x); }
 
 int Order(const Extended& a, const Extended& b)
 {
@@ -300,7 +302,7 @@ Extended Tan(Extended x)
 {
     if (BeyondTrigRange(x))
         throw EInvalidOp();
-    return Apply(mpfr_tan, x);
+    return Either([&] { return integer::Tangent(x); }, [&] { return Apply(mpfr_tan, x); });
 }
 
 Extended ArcTan(Extended x)
@@ -314,7 +316,7 @@ Extended Sqrt(Extended x)
 {
     if (!(x >= 0))
         throw EInvalidOp();
-    return Apply(mpfr_sqrt, x);
+    return Either([&] { return integer::SquareRoot(x); }, [&] { return Apply(mpfr_sqrt, x); });
 }
 
 Extended Divide(Extended dividend, Extended divisor)

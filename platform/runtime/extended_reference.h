@@ -19,6 +19,8 @@ double ToDouble(const Extended& x);
 Extended Truncated(const Extended& x);
 Extended Sine(const Extended& x);
 Extended Cosine(const Extended& x);
+Extended Tangent(const Extended& x);
+Extended SquareRoot(const Extended& x);
 // -1, 0 or 1 as `a` is below, equal to or above `b`; 2 when a NaN leaves them unordered.
 int Order(const Extended& a, const Extended& b);
 

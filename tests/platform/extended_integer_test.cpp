@@ -16,6 +16,9 @@
 #include <random>
 #include <string>
 
+#define MPFR_USE_INTMAX_T 1  // mpfr_set_uj: 64-bit integers also where long has 32 bits
+#include <mpfr.h>
+
 #include "platform/runtime/extended_integer.h"
 #include "platform/runtime/extended_reference.h"
 
@@ -214,6 +217,89 @@ TEST(ExtendedQuickPath, SinesAsMpfr)
 TEST(ExtendedQuickPath, CosinesAsMpfr)
 {
     CheckTrigonometric("cos", runtime::integer::Cosine, runtime::reference::Cosine, 8);
+}
+
+// The error bound each rounding test assumes, against the exact value to 400 bits: how far
+// the approximation really is, as a share of the bound, at the most over many arguments.
+double LargestShareOfTheBound(std::optional<runtime::integer::Approximation> (*approximate)(const Extended&),
+                              int (*exact)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), std::uint64_t seed)
+{
+    HardValues values(seed);
+    mpfr_t x, truth, approximation, difference;
+    mpfr_inits2(400, x, truth, approximation, difference, static_cast<mpfr_ptr>(nullptr));
+    double largest = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const Extended argument = Extended::FromParts(Kind::Regular, values.Bits() & 1, values.Exponent(-30, 30),
+                                                      values.Significand());
+        const auto a = approximate(argument);
+        if (!a)
+            continue;
+        mpfr_set_uj_2exp(x, argument.significand(), static_cast<intmax_t>(argument.exponent() - 64), MPFR_RNDN);
+        if (argument.IsNegative())
+            mpfr_neg(x, x, MPFR_RNDN);
+        exact(truth, x, MPFR_RNDN);
+        mpfr_set_uj_2exp(approximation, static_cast<std::uint64_t>(a->value >> 64), 64, MPFR_RNDN);
+        mpfr_set_uj(difference, static_cast<std::uint64_t>(a->value), MPFR_RNDN);
+        mpfr_add(approximation, approximation, difference, MPFR_RNDN);
+        mpfr_mul_2si(approximation, approximation, a->scale, MPFR_RNDN);
+        if (a->negative)
+            mpfr_neg(approximation, approximation, MPFR_RNDN);
+        mpfr_sub(difference, approximation, truth, MPFR_RNDN);
+        mpfr_abs(difference, difference, MPFR_RNDN);
+        mpfr_mul_2si(difference, difference, -a->scale, MPFR_RNDN);  // in units of 2^scale
+        const double share = mpfr_get_d(difference, MPFR_RNDU) / static_cast<double>(a->error);
+        largest = share > largest ? share : largest;
+    }
+    mpfr_clears(x, truth, approximation, difference, static_cast<mpfr_ptr>(nullptr));
+    return largest;
+}
+
+TEST(ExtendedQuickPath, ErrorBoundsHoldAgainst400Bits)
+{
+    const auto sine = [](const Extended& x) { return runtime::integer::TrigonometricApproximation(x, false); };
+    const auto cosine = [](const Extended& x) { return runtime::integer::TrigonometricApproximation(x, true); };
+    const std::pair<const char*, double> measured[] = {
+        {"sin", LargestShareOfTheBound(+sine, mpfr_sin, 11)},
+        {"cos", LargestShareOfTheBound(+cosine, mpfr_cos, 12)},
+        {"tan", LargestShareOfTheBound(runtime::integer::TangentApproximation, mpfr_tan, 13)},
+    };
+    // Each bound is taken about four times over what the analysis beside it gives.
+    for (const auto& [name, share] : measured) {
+        std::printf("%s: the approximation's largest error is %.3f of its bound\n", name, share);
+        EXPECT_LT(share, 0.25) << name;
+    }
+}
+
+TEST(ExtendedQuickPath, TangentsAsMpfr)
+{
+    CheckTrigonometric("tan", runtime::integer::Tangent, runtime::reference::Tangent, 9);
+}
+
+// Square roots of every positive value, near the range's ends too: the integer root is exact,
+// so the quick path serves them all but those near the ends.
+TEST(ExtendedQuickPath, SquareRootsAsMpfr)
+{
+    HardValues values(10);
+    int served = 0;
+    for (int i = 0; i < kCases; ++i) {
+        Extended x = values.Value(values.Exponent(-300, 300));
+        if (x.IsNegative())
+            x = -x;
+        if (i % 3 == 0 && x.kind() == Kind::Regular) {  // squares and their neighbours
+            const Extended root = Extended::FromParts(Kind::Regular, false, x.exponent() / 2, values.Significand());
+            const Extended square = root * root;
+            // A last place or two off, where that keeps 64 significant bits.
+            const std::uint64_t near = square.significand() + (values.Bits() % 5) - 2;
+            x = Extended::FromParts(Kind::Regular, false, square.exponent(),
+                                    near >> 63 ? near : square.significand());
+        }
+        const auto fast = runtime::integer::SquareRoot(x);
+        if (!fast)
+            continue;
+        ++served;
+        ASSERT_TRUE(Same(*fast, runtime::reference::SquareRoot(x))) << Parts(x) << ": " << Parts(*fast);
+    }
+    EXPECT_GT(served, kCases * 8 / 10);
 }
 
 #else

@@ -463,16 +463,78 @@ std::optional<Approximation> TangentApproximation(const Extended& x)
     return Approximation{odd != at->r.negative, quotient, error, topN - topD - 127};
 }
 
+std::optional<Extended> RoundedApproximation(const Approximation& a)
+{
+    return RoundedWithin(a.negative, a.value, a.error, a.scale);
+}
+
 namespace {
 
 std::optional<Extended> Rounded(const std::optional<Approximation>& a)
 {
     if (!a)
         return std::nullopt;
-    return RoundedWithin(a->negative, a->value, a->error, a->scale);
+    return RoundedApproximation(*a);
+}
+
+// 1/k for odd k up to 25, in units of 2^-126, cut off (at most one unit low).
+struct Odds {
+    Wide inverse[26];
+};
+constexpr Odds kOdds = [] {
+    Odds o{};
+    for (unsigned k = 1; k < 26; k += 2)
+        o.inverse[k] = kOne / k;
+    return o;
+}();
+
+// atan v = v - v^3/3 + v^5/5 - ... for 0 <= v <= 1/32 by Horner's rule: the terms left out
+// are below 2^-139.
+Wide ArcTangentSeries(Wide v)
+{
+    const Wide v2 = Times(v, v);
+    Wide sum = kOdds.inverse[25];
+    for (int k = 23; k >= 1; k -= 2)
+        sum = kOdds.inverse[k] - Times(v2, sum);
+    return Times(v, sum);
 }
 
 }  // namespace
+
+std::optional<Approximation> ArcTangentApproximation(const Extended& x, const ArcTangents& table)
+{
+    if (x.kind() != Kind::Regular || x.exponent() < -30 || x.exponent() > 32)
+        return std::nullopt;
+    // t = |x| where it is at most 1 (exactly), else 1/|x| (at most two units low), for
+    // atan |x| = pi/2 - atan(1/|x|).
+    const bool inverted = x.exponent() > 1 || (x.exponent() == 1 && x.significand() != std::uint64_t{1} << 63);
+    Wide t = 0;
+    if (!inverted) {
+        t = Wide{x.significand()} << (x.exponent() + 62);
+    } else {
+        // 2^190 / significand lies from 2^126 to 2^127; 1/|x| is that times 2^(-exponent).
+        t = DividedNormalised(Wide{1} << 127, Wide{x.significand()} << 64) >> x.exponent();
+    }
+    // atan t = atan c + atan((t - c) / (1 + t c)) with c = j/16 the nearest sixteenth: the
+    // quotient's magnitude is at most 1/32.
+    const std::uint64_t j = static_cast<std::uint64_t>((t + (Wide{1} << 121)) >> 122);
+    const Wide c = Wide{j} << 122;
+    const bool below = t < c;
+    const Wide difference = below ? c - t : t - c;
+    const Wide denominator = kOne + (t >> 4) * j + (((t & 15) * j) >> 4);  // 1 + t j/16, cut off
+    Wide v = 0;
+    if (difference != 0) {
+        const int topN = TopBit(difference), topD = TopBit(denominator);
+        v = DividedNormalised(difference << (127 - topN), denominator << (127 - topD)) >> (1 + topD - topN);
+    }
+    const Wide rest = ArcTangentSeries(v);
+    Wide value = below ? table.of[j] - rest : table.of[j] + rest;
+    if (inverted)
+        value = ((Wide{kHalfPi.limb[2]} << 64) | kHalfPi.limb[1]) - value;
+    // t within two units, the quotient within four, the series and the table within one
+    // each, pi/2 within one: below twelve units in all, taken over five times.
+    return Approximation{x.IsNegative(), value, kSeriesError, -kPoint};
+}
 
 std::optional<Extended> Tangent(const Extended& x)
 {

@@ -49,6 +49,14 @@ struct Approximation {
 };
 std::optional<Approximation> TrigonometricApproximation(const Extended& x, bool cosine);
 std::optional<Approximation> TangentApproximation(const Extended& x);
+// Arctangent for magnitudes from 2^-31 to below 2^32, from a table of atan(j/16), j = 0 to
+// 16, in units of 2^-126 and cut off there (computed once, by MPFR), the rest by its series.
+struct ArcTangents {
+    Wide of[17];
+};
+std::optional<Approximation> ArcTangentApproximation(const Extended& x, const ArcTangents& table);
+// The approximation rounded where every value within its bound rounds alike (Ziv's test).
+std::optional<Extended> RoundedApproximation(const Approximation& a);
 #endif
 
 }  // namespace runtime::integer

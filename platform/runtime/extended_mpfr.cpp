@@ -127,6 +127,31 @@ Extended Parse(const char* text)
     return result.Result(mpfr_strtofr(result.get(), text, nullptr, 0, MPFR_RNDN));
 }
 
+#if defined(__SIZEOF_INT128__)
+integer::ArcTangents MakeArcTangentTable()
+{
+    integer::ArcTangents table{};
+    mpfr_t value, high;
+    mpfr_inits2(256, value, high, static_cast<mpfr_ptr>(nullptr));
+    for (unsigned j = 0; j <= 16; ++j) {
+        mpfr_set_ui(value, j, MPFR_RNDN);
+        mpfr_div_ui(value, value, 16, MPFR_RNDN);  // exact
+        mpfr_atan(value, value, MPFR_RNDZ);
+        mpfr_mul_2ui(value, value, 126, MPFR_RNDZ);
+        mpfr_floor(value, value);
+        mpfr_div_2ui(high, value, 64, MPFR_RNDZ);
+        mpfr_floor(high, high);
+        const std::uint64_t upper = mpfr_get_uj(high, MPFR_RNDZ);
+        mpfr_mul_2ui(high, high, 64, MPFR_RNDZ);
+        mpfr_sub(value, value, high, MPFR_RNDZ);
+        const std::uint64_t lower = mpfr_get_uj(value, MPFR_RNDZ);
+        table.of[j] = (static_cast<integer::Wide>(upper) << 64) | lower;
+    }
+    mpfr_clears(value, high, static_cast<mpfr_ptr>(nullptr));
+    return table;
+}
+#endif
+
 // 2^63: the argument range of the trigonometric routines.
 const Extended kTrigLimit = Extended::FromParts(Extended::Kind::Regular, false, 64, std::uint64_t{1} << 63);
 
@@ -182,6 +207,15 @@ Extended Sine(const Extended& x) { return Apply(mpfr_sin, x); }
 Extended Cosine(const Extended& x) { return Apply(mpfr_cos, x); }
 Extended Tangent(const Extended& x) { return Apply(mpfr_tan, x); }
 Extended SquareRoot(const Extended& x) { return Apply(mpfr_sqrt, x); }
+Extended ArcTangent(const Extended& x) { return Apply(mpfr_atan, x); }
+
+#if defined(__SIZEOF_INT128__)
+const integer::ArcTangents& ArcTangentTable()
+{
+    static const integer::ArcTangents table = MakeArcTangentTable();
+    return table;
+}
+#endif
 
 int Order(const Extended& a, const Extended& b)
 {
@@ -309,6 +343,11 @@ Extended ArcTan(Extended x)
 {
     if (x.IsNan())
         throw EInvalidOp();
+#if defined(__SIZEOF_INT128__)
+    if (const auto approximation = integer::ArcTangentApproximation(x, reference::ArcTangentTable()))
+        if (const auto rounded = integer::RoundedApproximation(*approximation))
+            return *rounded;
+#endif
     return Apply(mpfr_atan, x);
 }
 

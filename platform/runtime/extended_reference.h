@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "extended_integer.h"
 #include "software_extended.h"
 
 namespace runtime::reference {
@@ -21,6 +22,11 @@ Extended Sine(const Extended& x);
 Extended Cosine(const Extended& x);
 Extended Tangent(const Extended& x);
 Extended SquareRoot(const Extended& x);
+Extended ArcTangent(const Extended& x);
+#if defined(__SIZEOF_INT128__)
+// atan(j/16) for j = 0 to 16 in units of 2^-126, cut off: the quick path's table, made once.
+const integer::ArcTangents& ArcTangentTable();
+#endif
 // -1, 0 or 1 as `a` is below, equal to or above `b`; 2 when a NaN leaves them unordered.
 int Order(const Extended& a, const Extended& b);
 

@@ -258,16 +258,31 @@ TEST(ExtendedQuickPath, ErrorBoundsHoldAgainst400Bits)
 {
     const auto sine = [](const Extended& x) { return runtime::integer::TrigonometricApproximation(x, false); };
     const auto cosine = [](const Extended& x) { return runtime::integer::TrigonometricApproximation(x, true); };
+    const auto arctangent = [](const Extended& x) {
+        return runtime::integer::ArcTangentApproximation(x, runtime::reference::ArcTangentTable());
+    };
     const std::pair<const char*, double> measured[] = {
         {"sin", LargestShareOfTheBound(+sine, mpfr_sin, 11)},
         {"cos", LargestShareOfTheBound(+cosine, mpfr_cos, 12)},
         {"tan", LargestShareOfTheBound(runtime::integer::TangentApproximation, mpfr_tan, 13)},
+        {"atan", LargestShareOfTheBound(+arctangent, mpfr_atan, 14)},
     };
     // Each bound is taken about four times over what the analysis beside it gives.
     for (const auto& [name, share] : measured) {
         std::printf("%s: the approximation's largest error is %.3f of its bound\n", name, share);
         EXPECT_LT(share, 0.25) << name;
     }
+}
+
+std::optional<Extended> QuickArcTangent(const Extended& x)
+{
+    const auto a = runtime::integer::ArcTangentApproximation(x, runtime::reference::ArcTangentTable());
+    return a ? runtime::integer::RoundedApproximation(*a) : std::nullopt;
+}
+
+TEST(ExtendedQuickPath, ArcTangentsAsMpfr)
+{
+    CheckTrigonometric("atan", QuickArcTangent, runtime::reference::ArcTangent, 15);
 }
 
 TEST(ExtendedQuickPath, TangentsAsMpfr)

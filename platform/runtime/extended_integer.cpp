@@ -10,6 +10,7 @@ namespace runtime::integer {
 
 namespace {
 
+
 using Kind = Extended::Kind;
 
 // Exponents (value = significand x 2^(exponent - 64)) the quick path takes and gives: far
@@ -164,7 +165,7 @@ std::optional<Extended> Quotient(const Extended& a, const Extended& b)
 
 std::optional<Extended> FromDouble(double v)
 {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+    const std::uint64_t bits = BitsAs<std::uint64_t>(v);
     const bool negative = bits >> 63;
     const std::uint64_t biased = (bits >> 52) & 0x7ff;
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -212,7 +213,7 @@ std::optional<double> ToDouble(const Extended& x)
     const std::uint64_t bits = (std::uint64_t{x.IsNegative()} << 63) |
                                (static_cast<std::uint64_t>(exponent + 1022) << 52) |
                                (kept & ((std::uint64_t{1} << 52) - 1));
-    return std::bit_cast<double>(bits);
+    return BitsAs<double>(bits);
 }
 
 std::optional<Extended> Truncated(const Extended& x)

@@ -7,11 +7,23 @@
 // caller takes GNU MPFR's result there instead.
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "software_extended.h"
 
 namespace runtime::integer {
+
+// A value's bits as another type's of the same size (std::bit_cast, which not every
+// standard library here has yet).
+template <class To, class From>
+To BitsAs(const From& from)
+{
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 std::optional<Extended> Add(const Extended& a, const Extended& b);
 std::optional<Extended> Subtract(const Extended& a, const Extended& b);

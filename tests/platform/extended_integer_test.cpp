@@ -13,6 +13,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -152,7 +153,7 @@ TEST(ExtendedQuickPath, ConversionsAsMpfr)
     int served = 0;
     for (int i = 0; i < kCases; ++i) {
         // Any double's bits: subnormals, infinities and NaNs among them.
-        const double d = std::bit_cast<double>(values.Bits());
+        const double d = runtime::integer::BitsAs<double>(values.Bits());
         if (const auto in = runtime::integer::FromDouble(d)) {
             ++served;
             ASSERT_TRUE(Same(*in, runtime::reference::FromDouble(d))) << d;
@@ -167,7 +168,7 @@ TEST(ExtendedQuickPath, ConversionsAsMpfr)
         const Extended x = values.Value(values.Exponent(-1100, 1100));
         if (const auto out = runtime::integer::ToDouble(x)) {
             const double exact = runtime::reference::ToDouble(x);
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(*out), std::bit_cast<std::uint64_t>(exact)) << Parts(x);
+            ASSERT_EQ(runtime::integer::BitsAs<std::uint64_t>(*out), runtime::integer::BitsAs<std::uint64_t>(exact)) << Parts(x);
         }
     }
     EXPECT_GT(served, kCases * 9 / 10);

@@ -13,6 +13,9 @@
 #include "grid/core/grid_calculate.h"
 #include "grid/core/path.h"
 #include "platform/runtime/extended.h"
+#if !TIRVANE_NATIVE_EXTENDED
+#include "platform/runtime/extended_reference.h"
+#endif
 #include "platform/runtime/number_text.h"
 #include "sunrise/core/sun_table.h"
 #include "tests/support/recording_fields.h"
@@ -22,11 +25,27 @@ namespace {
 
 const sunrise::SunTableInput kDefaults = testsupport::kDefaultTableInput;
 
+// With the software type: how many of a pass's operations MPFR computed, the quick path
+// giving none (a counter of the benchmark).
+struct Fallbacks {
+#if TIRVANE_NATIVE_EXTENDED
+    void Report(benchmark::State&) const {}
+#else
+    std::uint64_t before = runtime::reference::Fallbacks();
+    void Report(benchmark::State& state) const
+    {
+        state.counters["fallbacks"] = static_cast<double>(runtime::reference::Fallbacks() - before) /
+                                      static_cast<double>(state.iterations());
+    }
+#endif
+};
+
 void SunTableRun(benchmark::State& state)
 {
     std::vector<sunrise::SunRow> rows;
     rows.reserve(32);
     std::int32_t listed = 0;
+    const Fallbacks fallbacks;
     for (auto _ : state) {
         rows.clear();
         sunrise::RunSunTable(kDefaults, {[&](const sunrise::SunRow& row) { rows.push_back(row); },
@@ -34,6 +53,7 @@ void SunTableRun(benchmark::State& state)
         benchmark::DoNotOptimize(rows.data());
     }
     benchmark::DoNotOptimize(listed);
+    fallbacks.Report(state);
 }
 BENCHMARK(SunTableRun);
 
@@ -101,8 +121,10 @@ BENCHMARK(SunTableFloor);
 void ComputePathDefaults(benchmark::State& state)
 {
     const grid::CoordinateQuad quad{33.02, 96.875, 51.06, -1.708};
+    const Fallbacks fallbacks;
     for (auto _ : state)
         benchmark::DoNotOptimize(grid::ComputePath(quad));
+    fallbacks.Report(state);
 }
 BENCHMARK(ComputePathDefaults);
 

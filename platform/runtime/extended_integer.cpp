@@ -84,6 +84,8 @@ std::optional<Extended> AddSigned(const Extended& a, const Extended& b, bool neg
         return Extended::FromParts(Kind::Regular, bNegative, b.exponent(), b.significand());
     if (b.kind() == Kind::Zero && Regular(a))
         return a;
+    if (a.kind() == Kind::Zero && b.kind() == Kind::Zero)  // -0 only when both are -0
+        return Extended::FromParts(Kind::Zero, a.IsNegative() && bNegative, 0, 0);
     if (!Regular(a) || !Regular(b))
         return std::nullopt;
     if (a.IsNegative() == bNegative) {
@@ -117,8 +119,21 @@ std::optional<Extended> Subtract(const Extended& a, const Extended& b)
     return AddSigned(a, b, true);
 }
 
+namespace {
+
+// A zero times or divided by a finite non-zero value, or by a zero (times only): a zero of
+// the two signs' product.
+bool ZeroFrom(const Extended& zero, const Extended& other, bool otherMayBeZero)
+{
+    return zero.kind() == Kind::Zero && (Regular(other) || (otherMayBeZero && other.kind() == Kind::Zero));
+}
+
+}  // namespace
+
 std::optional<Extended> Multiply(const Extended& a, const Extended& b)
 {
+    if (ZeroFrom(a, b, true) || ZeroFrom(b, a, true))
+        return Extended::FromParts(Kind::Zero, a.IsNegative() != b.IsNegative(), 0, 0);
     if (!Regular(a) || !Regular(b))
         return std::nullopt;
     Wide product = Wide{a.significand()} * b.significand();
@@ -132,6 +147,8 @@ std::optional<Extended> Multiply(const Extended& a, const Extended& b)
 
 std::optional<Extended> Quotient(const Extended& a, const Extended& b)
 {
+    if (ZeroFrom(a, b, false))
+        return Extended::FromParts(Kind::Zero, a.IsNegative() != b.IsNegative(), 0, 0);
     if (!Regular(a) || !Regular(b))
         return std::nullopt;
     const bool negative = a.IsNegative() != b.IsNegative();
@@ -504,6 +521,7 @@ Wide ArcTangentSeries(Wide v)
 
 std::optional<Approximation> ArcTangentApproximation(const Extended& x, const ArcTangents& table)
 {
+    // (A zero's arctangent is that zero: the caller's, as the approximation cannot say it.)
     if (x.kind() != Kind::Regular || x.exponent() < -30 || x.exponent() > 32)
         return std::nullopt;
     // t = |x| where it is at most 1 (exactly), else 1/|x| (at most two units low), for
@@ -546,6 +564,8 @@ std::optional<Extended> Tangent(const Extended& x)
 
 std::optional<Extended> SquareRoot(const Extended& x)
 {
+    if (x.kind() == Kind::Zero)
+        return x;  // the root of a signed zero is that zero
     if (x.kind() != Kind::Regular || x.IsNegative())
         return std::nullopt;
     // x = m x 2^(2h): m the significand shifted by 64 or 63 bits, as the exponent is even or odd.

@@ -230,11 +230,15 @@ int Order(const Extended& a, const Extended& b)
 namespace {
 
 // The quick path's result where it gives one, else GNU MPFR's.
+// How many operations MPFR computed because the quick path gave none, on this thread.
+thread_local std::uint64_t fallbacks = 0;
+
 template <class Quick, class Reference>
 auto Either(Quick quick, Reference reference)
 {
     if (auto result = quick())
         return *result;
+    ++fallbacks;
     return reference();
 }
 
@@ -245,6 +249,11 @@ int Ordered(const Extended& a, const Extended& b)
 }
 
 }  // namespace
+
+std::uint64_t reference::Fallbacks()
+{
+    return fallbacks;
+}
 
 Extended::Extended(double v)
 {
@@ -343,10 +352,13 @@ Extended ArcTan(Extended x)
 {
     if (x.IsNan())
         throw EInvalidOp();
+    if (x.kind() == Extended::Kind::Zero)
+        return x;  // the arctangent of a signed zero is that zero
 #if defined(__SIZEOF_INT128__)
     if (const auto approximation = integer::ArcTangentApproximation(x, reference::ArcTangentTable()))
         if (const auto rounded = integer::RoundedApproximation(*approximation))
             return *rounded;
+    ++fallbacks;
 #endif
     return Apply(mpfr_atan, x);
 }

@@ -23,6 +23,8 @@ Extended Cosine(const Extended& x);
 Extended Tangent(const Extended& x);
 Extended SquareRoot(const Extended& x);
 Extended ArcTangent(const Extended& x);
+// How many operations on this thread MPFR has computed because the quick path gave none.
+std::uint64_t Fallbacks();
 #if defined(__SIZEOF_INT128__)
 // atan(j/16) for j = 0 to 16 in units of 2^-126, cut off: the quick path's table, made once.
 const integer::ArcTangents& ArcTangentTable();

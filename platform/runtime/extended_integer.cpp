@@ -247,7 +247,8 @@ std::optional<Extended> Truncated(const Extended& x)
 
 namespace {
 
-// Sine and cosine in fixed point: numbers below 4 as integers in units of 2^-126.
+// The fixed point of the sine, cosine, tangent and arctangent: numbers below 4 as integers
+// in units of 2^-126.
 constexpr int kPoint = 126;
 constexpr Wide kOne = Wide{1} << kPoint;
 

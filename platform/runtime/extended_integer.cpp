@@ -438,29 +438,47 @@ std::optional<Approximation> TrigonometricApproximation(const Extended& x, bool 
     return Approximation{negative, value, kSeriesError, -kPoint};
 }
 
+
 namespace {
 
-// floor(a x 2^127 / b) for a and b with their top bits at 127: a quotient from 2^126 on.
-Wide DividedNormalised(Wide a, Wide b)
+// One digit of a long division in 64-bit digits (Knuth's algorithm D): the quotient digit of
+// (top, middle, low) / (v1, v0), v1's top bit set and (top, middle) below (v1, v0), and the
+// remainder in (top, middle). The digit is estimated from the two leading digits and v1, at
+// most two too high, and lowered while its product with the whole divisor is above the
+// dividend; with a divisor of two digits that test is exact, so no digit is ever one too high
+// afterwards, and the remainder, below 2^128, is exact modulo 2^128.
+std::uint64_t QuotientDigit(std::uint64_t& top, std::uint64_t& middle, std::uint64_t low, std::uint64_t v1,
+                            std::uint64_t v0)
 {
-    Wide quotient = 0, rest = a;
-    if (rest >= b) {
-        rest -= b;
-        quotient = 1;
+    const Wide leading = (Wide{top} << 64) | middle;
+    Wide estimate = leading / v1;
+    Wide rest = leading - estimate * v1;
+    while (estimate >> 64 || estimate * v0 > ((rest << 64) | low)) {
+        --estimate;
+        rest += v1;
+        if (rest >> 64)
+            break;  // estimate x v0 < 2^128 <= rest x 2^64: exact now
     }
-    for (int i = 0; i < 127; ++i) {
-        const bool carry = rest >> 127;
-        rest <<= 1;
-        quotient <<= 1;
-        if (carry || rest >= b) {
-            rest -= b;
-            quotient |= 1;
-        }
-    }
-    return quotient;
+    const Wide remainder = (rest << 64) + low - estimate * v0;
+    top = static_cast<std::uint64_t>(remainder >> 64);
+    middle = static_cast<std::uint64_t>(remainder);
+    return static_cast<std::uint64_t>(estimate);
 }
 
 }  // namespace
+
+Wide NormalisedQuotient(Wide a, Wide b)
+{
+    // a x 2^127 in four digits (u3, u2, u1, 0), divided by (v1, v0); a < 2b keeps the
+    // quotient within two digits.
+    const std::uint64_t a1 = static_cast<std::uint64_t>(a >> 64), a0 = static_cast<std::uint64_t>(a);
+    std::uint64_t u3 = a1 >> 1, u2 = (a1 << 63) | (a0 >> 1);
+    const std::uint64_t u1 = a0 << 63;
+    const std::uint64_t v1 = static_cast<std::uint64_t>(b >> 64), v0 = static_cast<std::uint64_t>(b);
+    const std::uint64_t q1 = QuotientDigit(u3, u2, u1, v1, v0);
+    const std::uint64_t q0 = QuotientDigit(u3, u2, 0, v1, v0);
+    return (Wide{q1} << 64) | q0;
+}
 
 std::optional<Approximation> TangentApproximation(const Extended& x)
 {
@@ -477,7 +495,7 @@ std::optional<Approximation> TangentApproximation(const Extended& x)
     if (numerator < (Wide{1} << 80) || denominator < (Wide{1} << 80))
         return std::nullopt;
     const int topN = TopBit(numerator), topD = TopBit(denominator);
-    const Wide quotient = DividedNormalised(numerator << (127 - topN), denominator << (127 - topD));
+    const Wide quotient = NormalisedQuotient(numerator << (127 - topN), denominator << (127 - topD));
     const Wide error = (quotient >> (topN - 7)) + (quotient >> (topD - 7)) + 4;
     return Approximation{odd != at->r.negative, quotient, error, topN - topD - 127};
 }
@@ -533,7 +551,7 @@ std::optional<Approximation> ArcTangentApproximation(const Extended& x, const Ar
         t = Wide{x.significand()} << (x.exponent() + 62);
     } else {
         // 2^190 / significand lies from 2^126 to 2^127; 1/|x| is that times 2^(-exponent).
-        t = DividedNormalised(Wide{1} << 127, Wide{x.significand()} << 64) >> x.exponent();
+        t = NormalisedQuotient(Wide{1} << 127, Wide{x.significand()} << 64) >> x.exponent();
     }
     // atan t = atan c + atan((t - c) / (1 + t c)) with c = j/16 the nearest sixteenth: the
     // quotient's magnitude is at most 1/32.
@@ -545,7 +563,7 @@ std::optional<Approximation> ArcTangentApproximation(const Extended& x, const Ar
     Wide v = 0;
     if (difference != 0) {
         const int topN = TopBit(difference), topD = TopBit(denominator);
-        v = DividedNormalised(difference << (127 - topN), denominator << (127 - topD)) >> (1 + topD - topN);
+        v = NormalisedQuotient(difference << (127 - topN), denominator << (127 - topD)) >> (1 + topD - topN);
     }
     const Wide rest = ArcTangentSeries(v);
     Wide value = below ? table.of[j] - rest : table.of[j] + rest;

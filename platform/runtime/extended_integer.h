@@ -59,6 +59,9 @@ struct Approximation {
     Wide error;
     int scale;
 };
+// floor(a x 2^127 / b) for a and b with their top bits at 127, exactly: a quotient from 2^126
+// to below 2^128.
+Wide NormalisedQuotient(Wide a, Wide b);
 std::optional<Approximation> TrigonometricApproximation(const Extended& x, bool cosine);
 std::optional<Approximation> TangentApproximation(const Extended& x);
 // Arctangent for magnitudes from 2^-31 to below 2^32, from a table of atan(j/16), j = 0 to

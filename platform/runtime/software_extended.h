@@ -63,8 +63,10 @@ private:
     static Extended FromSigned(std::int64_t v);
     static Extended FromUnsigned(std::uint64_t v);
 
+    // 16 bytes in all, so that a value is passed and returned in two registers where the
+    // processor's calling convention allows it; every exponent of the x87 range fits 32 bits.
     std::uint64_t significand_ = 0;
-    std::int64_t exponent_ = 0;
+    std::int32_t exponent_ = 0;
     Kind kind_ = Kind::Zero;
     bool negative_ = false;
 };
@@ -79,7 +81,7 @@ inline Extended Extended::FromParts(Kind kind, bool negative, std::int64_t expon
     Extended e;
     e.kind_ = kind;
     e.negative_ = negative;
-    e.exponent_ = kind == Kind::Regular ? exponent : 0;
+    e.exponent_ = kind == Kind::Regular ? static_cast<std::int32_t>(exponent) : 0;
     e.significand_ = kind == Kind::Regular ? significand : 0;
     return e;
 }
@@ -95,3 +97,5 @@ public:
     static constexpr int min_exponent = -16381;
     static constexpr int max_exponent = 16384;
 };
+
+static_assert(sizeof(runtime::Extended) == 16);

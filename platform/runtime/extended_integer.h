@@ -7,33 +7,13 @@
 // caller takes GNU MPFR's result there instead.
 
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
+#include "extended_integer_basic.h"  // Add, Subtract, Multiply, Quotient, the conversions, Order
 #include "software_extended.h"
 
 namespace runtime::integer {
 
-// A value's bits as another type's of the same size (std::bit_cast, which not every
-// standard library here has yet).
-template <class To, class From>
-To BitsAs(const From& from)
-{
-    static_assert(sizeof(To) == sizeof(From));
-    To to;
-    std::memcpy(&to, &from, sizeof to);
-    return to;
-}
-
-std::optional<Extended> Add(const Extended& a, const Extended& b);
-std::optional<Extended> Subtract(const Extended& a, const Extended& b);
-std::optional<Extended> Multiply(const Extended& a, const Extended& b);
-std::optional<Extended> Quotient(const Extended& a, const Extended& b);
-std::optional<Extended> FromDouble(double v);
-std::optional<Extended> FromSigned(std::int64_t v);
-std::optional<Extended> FromUnsigned(std::uint64_t v);
-std::optional<double> ToDouble(const Extended& x);
-std::optional<Extended> Truncated(const Extended& x);
 // Sine and cosine for magnitudes from 2^-31 to below 2^30: evaluated in 126-bit fixed point
 // within a stated error bound, and given only where every value within that bound rounds
 // to the same 64-bit result (Ziv's test), which is then the correctly rounded one.
@@ -45,14 +25,10 @@ std::optional<Extended> Tangent(const Extended& x);
 // Square root of a positive value: exact integer root, rounded to nearest.
 std::optional<Extended> SquareRoot(const Extended& x);
 
-// -1, 0 or 1 as `a` is below, equal to or above `b`; 2 when a NaN leaves them unordered.
-int Order(const Extended& a, const Extended& b);
-
 #if defined(__SIZEOF_INT128__)
 // What the sine, cosine and tangent are rounded from: value x 2^scale, negated if
 // `negative`, at most `error` x 2^scale from the exact one (the bound the rounding test
 // assumes, which a test measures against a 400-bit MPFR value).
-using Wide = unsigned __int128;
 struct Approximation {
     bool negative;
     Wide value;

@@ -271,7 +271,8 @@ inline int Order(const Extended& a, const Extended& b)
     if (a.IsNan() || b.IsNan())
         return 2;
     // Magnitudes in one order: zero, the regular values by exponent and significand, infinity.
-    const auto rank = [](const Extended& x) { return x.kind() == Extended::Kind::Zero ? 0 : x.kind() == Extended::Kind::Regular ? 1 : 2; };
+    using Kind = Extended::Kind;
+    const auto rank = [](const Extended& x) { return x.kind() == Kind::Zero ? 0 : x.kind() == Kind::Regular ? 1 : 2; };
     const auto magnitude = [&](const Extended& x, const Extended& y) {
         if (rank(x) != rank(y))
             return rank(x) < rank(y) ? -1 : 1;
@@ -281,8 +282,8 @@ inline int Order(const Extended& a, const Extended& b)
             return x.exponent() < y.exponent() ? -1 : 1;
         return x.significand() == y.significand() ? 0 : x.significand() < y.significand() ? -1 : 1;
     };
-    const bool aNegative = a.IsNegative() && a.kind() != Extended::Kind::Zero;
-    const bool bNegative = b.IsNegative() && b.kind() != Extended::Kind::Zero;
+    const bool aNegative = a.IsNegative() && a.kind() != Kind::Zero;
+    const bool bNegative = b.IsNegative() && b.kind() != Kind::Zero;
     if (aNegative != bNegative)
         return aNegative ? -1 : 1;
     const int order = magnitude(a, b);

@@ -50,20 +50,52 @@ constexpr Factorials kFactorials = [] {
     return f;
 }();
 
+// 1/k! as doubles, for the series' far terms (each within 2^-47 of its value: one rounding
+// per division).
+struct DoubleFactorials {
+    double inverse[kTerms];
+};
+constexpr DoubleFactorials kDoubleFactorials = [] {
+    DoubleFactorials f{};
+    f.inverse[0] = 1;
+    for (int k = 1; k < kTerms; ++k)
+        f.inverse[k] = f.inverse[k - 1] / k;
+    return f;
+}();
+
+// A fixed-point value below 2 as a double (within 2^-52 of it).
+double AsDouble(Wide v)
+{
+    return static_cast<double>(static_cast<std::uint64_t>(v >> 64)) * 0x1p-62 +
+           static_cast<double>(static_cast<std::uint64_t>(v)) * 0x1p-126;
+}
+
+// c_from - r^2 c_(from+2) + r^4 c_(from+4) - ..., c_k = 1/k!, up to c_35: the series' far
+// terms by Horner's rule in doubles, in units of 2^-126. For `from` 23 (24) the sum is
+// below 2^-74 (2^-79), so its relative error of at most 2^-45 is below 2^7 (2^2) units.
+Wide FarTerms(int from, double r2)
+{
+    double sum = kDoubleFactorials.inverse[from % 2 == 1 ? 35 : 34];
+    for (int k = (from % 2 == 1 ? 33 : 32); k >= from; k -= 2)
+        sum = kDoubleFactorials.inverse[k] - r2 * sum;
+    return static_cast<Wide>(static_cast<std::uint64_t>(sum * 0x1p126));
+}
+
 // Taylor's series of sin r and cos r for 0 <= r < 0.8 by Horner's rule, from r and r^2: the
-// terms left out are below 0.8^36/36! < 2^-140. Every partial sum stays between 0 and 1.
+// terms left out are below 0.8^36/36! < 2^-140; the terms from r^23 (r^24) on are summed in
+// doubles, the nearer ones in fixed point. Every partial sum stays between 0 and 1.
 Wide SineSeries(Wide r, Wide r2)
 {
-    Wide sum = kFactorials.inverse[35];
-    for (int k = 33; k >= 1; k -= 2)
+    Wide sum = FarTerms(23, AsDouble(r2));
+    for (int k = 21; k >= 1; k -= 2)
         sum = kFactorials.inverse[k] - Times(r2, sum);
     return Times(r, sum);
 }
 
 Wide CosineSeries(Wide r2)
 {
-    Wide sum = kFactorials.inverse[34];
-    for (int k = 32; k >= 0; k -= 2)
+    Wide sum = FarTerms(24, AsDouble(r2));
+    for (int k = 22; k >= 0; k -= 2)
         sum = kFactorials.inverse[k] - Times(r2, sum);
     return sum;
 }
@@ -71,7 +103,8 @@ Wide CosineSeries(Wide r2)
 // The error bound of either series' value, in units of 2^-126: r comes from the reduction
 // at most one unit off (r^2 then at most three), each coefficient at most two units low,
 // each product at most one; through Horner's rule with r^2 < 0.64 that stays below 18 units
-// in all, taken four times over.
+// in all. The far terms' error of at most 2^7 units is multiplied by r^22 < 0.008 on its way
+// to the sum: below one unit more. The bound is taken over three times that.
 constexpr Wide kSeriesError = 64;
 
 // pi/2 x 2^190, cut off: the hexadecimal digits of pi (3.243F6A88...) to 2^-192, shifted.
@@ -293,12 +326,18 @@ constexpr Odds kOdds = [] {
 }();
 
 // atan v = v - v^3/3 + v^5/5 - ... for 0 <= v <= 1/32 by Horner's rule: the terms left out
-// are below 2^-139.
+// are below 2^-139. Those from v^15 on are summed in doubles, a sum below 1/15 within 2^-50
+// of it, so within 2^73 units, which reaches the result multiplied by v^15 <= 2^-75: below
+// a unit. The nearer terms in fixed point.
 Wide ArcTangentSeries(Wide v)
 {
     const Wide v2 = Times(v, v);
-    Wide sum = kOdds.inverse[25];
-    for (int k = 23; k >= 1; k -= 2)
+    const double v2d = AsDouble(v2);
+    double far = 1.0 / 25;
+    for (int k = 23; k >= 15; k -= 2)
+        far = 1.0 / k - v2d * far;
+    Wide sum = static_cast<Wide>(far * 0x1p126);
+    for (int k = 13; k >= 1; k -= 2)
         sum = kOdds.inverse[k] - Times(v2, sum);
     return Times(v, sum);
 }
@@ -336,8 +375,8 @@ std::optional<Approximation> ArcTangentApproximation(const Extended& x, const Ar
     Wide value = below ? table.of[j] - rest : table.of[j] + rest;
     if (inverted)
         value = ((Wide{kHalfPi.limb[2]} << 64) | kHalfPi.limb[1]) - value;
-    // t within two units, the quotient within four, the series and the table within one
-    // each, pi/2 within one: below twelve units in all, taken over five times.
+    // t within two units, the quotient within four, the series within two and the table
+    // within one, pi/2 within one: below thirteen units in all, taken over four times.
     return Approximation{x.IsNegative(), value, kSeriesError, -kPoint};
 }
 

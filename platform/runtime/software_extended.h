@@ -47,28 +47,28 @@ public:
     friend bool operator<=(const Extended& a, const Extended& b);
     friend bool operator>=(const Extended& a, const Extended& b);
 
-    bool IsNan() const { return kind_ == Kind::Nan; }
-    bool IsInfinite() const { return kind_ == Kind::Infinite; }
-    bool IsNegative() const { return negative_; }
+    bool IsNan() const { return kind() == Kind::Nan; }
+    bool IsInfinite() const { return kind() == Kind::Infinite; }
+    bool IsNegative() const { return (head_ >> 40) & 1; }
 
     // The value's parts as stored: value = significand x 2^(exponent - 64), the significand's
     // top bit set for every finite non-zero value.
     enum class Kind : std::uint8_t { Zero, Regular, Infinite, Nan };
     static Extended FromParts(Kind kind, bool negative, std::int64_t exponent, std::uint64_t significand);
-    Kind kind() const { return kind_; }
-    std::int64_t exponent() const { return exponent_; }
+    Kind kind() const { return static_cast<Kind>((head_ >> 32) & 0xff); }
+    std::int64_t exponent() const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(head_)); }
     std::uint64_t significand() const { return significand_; }
 
 private:
     static Extended FromSigned(std::int64_t v);
     static Extended FromUnsigned(std::uint64_t v);
 
-    // 16 bytes in all, so that a value is passed and returned in two registers where the
-    // processor's calling convention allows it; every exponent of the x87 range fits 32 bits.
+    // Two whole words, each written at once: the exponent (every exponent of the x87 range
+    // fits 32 bits) in bits 0 to 31 of the head, the kind in bits 32 to 39, the sign in bit
+    // 40. A value is then passed and returned in two registers where the calling convention
+    // allows it, and a copy reads words as they were stored, which processors forward.
     std::uint64_t significand_ = 0;
-    std::int32_t exponent_ = 0;
-    Kind kind_ = Kind::Zero;
-    bool negative_ = false;
+    std::uint64_t head_ = 0;
 };
 
 namespace literals {
@@ -79,10 +79,10 @@ Extended operator""_x(const char* literal);
 inline Extended Extended::FromParts(Kind kind, bool negative, std::int64_t exponent, std::uint64_t significand)
 {
     Extended e;
-    e.kind_ = kind;
-    e.negative_ = negative;
-    e.exponent_ = kind == Kind::Regular ? static_cast<std::int32_t>(exponent) : 0;
-    e.significand_ = kind == Kind::Regular ? significand : 0;
+    const bool regular = kind == Kind::Regular;
+    e.head_ = (regular ? static_cast<std::uint32_t>(static_cast<std::int32_t>(exponent)) : 0) |
+              (std::uint64_t{static_cast<std::uint8_t>(kind)} << 32) | (std::uint64_t{negative} << 40);
+    e.significand_ = regular ? significand : 0;
     return e;
 }
 

@@ -211,7 +211,9 @@ std::optional<Quarter> InQuarter(const Extended& x)
     if (x.kind() != Kind::Regular || x.exponent() < -30 || x.exponent() > 30)
         return std::nullopt;
     // The nearest multiple of pi/2: from doubles, good to far better than the half it may be off.
-    const double scaled = std::ldexp(static_cast<double>(x.significand() >> 11), static_cast<int>(x.exponent() - 53));
+    // |x| as a double, cut off to 53 bits: made from its bits (|x| lies from 2^-31 to 2^30).
+    const std::uint64_t biased = static_cast<std::uint64_t>(x.exponent() + 1022);
+    const double scaled = BitsAs<double>((biased << 52) | ((x.significand() >> 11) & ((std::uint64_t{1} << 52) - 1)));
     const double quarters = std::nearbyint(scaled * 0.63661977236758134308);
     const std::int64_t k = static_cast<std::int64_t>(x.IsNegative() ? -quarters : quarters);
     const std::optional<Reduced> r = Reduce(x, k);
@@ -336,7 +338,7 @@ Wide ArcTangentSeries(Wide v)
     double far = 1.0 / 25;
     for (int k = 23; k >= 15; k -= 2)
         far = 1.0 / k - v2d * far;
-    Wide sum = static_cast<Wide>(far * 0x1p126);
+    Wide sum = Wide{static_cast<std::uint64_t>(far * 0x1p62)} << 64;  // cut off below 2^64 units
     for (int k = 13; k >= 1; k -= 2)
         sum = kOdds.inverse[k] - Times(v2, sum);
     return Times(v, sum);
@@ -398,10 +400,9 @@ std::optional<Extended> SquareRoot(const Extended& x)
     const Wide m = Wide{x.significand()} << (even ? 64 : 63);
     std::int64_t exponent = even ? x.exponent() / 2 : (x.exponent() + 1) / 2;
     // The integer root of m: from a double's, by Newton's steps, then exactly.
-    const double guess = std::sqrt(static_cast<double>(m));
-    Wide root = guess >= 18446744073709551615.0 ? Wide{~std::uint64_t{0}} : static_cast<Wide>(guess);
-    for (int i = 0; i < 2; ++i)
-        root = (root + m / root) >> 1;
+    const double guess = std::sqrt(static_cast<double>(static_cast<std::uint64_t>(m >> 64)) * 0x1p64);
+    Wide root = guess >= 18446744073709551615.0 ? Wide{~std::uint64_t{0}} : Wide{static_cast<std::uint64_t>(guess)};
+    root = (root + m / root) >> 1;  // one step from 53 correct bits gives over 100
     constexpr Wide largest = ~std::uint64_t{0};  // the root of any m is below 2^64
     if (root > largest)
         root = largest;

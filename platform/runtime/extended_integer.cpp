@@ -19,17 +19,17 @@ namespace {
 constexpr int kPoint = 126;
 constexpr Wide kOne = Wide{1} << kPoint;
 
-// a x b in the same units, the product's bits below 2^-126 cut off (at most one unit low).
+// a x b in the same units, for a and b below 4, at most five units low: of the 256-bit
+// product a1 b1 2^128 + (a1 b0 + a0 b1) 2^64 + a0 b0 the last part (below 2^128, so below
+// four units) is left out, and the bits below 2^-126 of the rest are cut off.
 Wide Times(Wide a, Wide b)
 {
     const std::uint64_t a1 = static_cast<std::uint64_t>(a >> 64), a0 = static_cast<std::uint64_t>(a);
     const std::uint64_t b1 = static_cast<std::uint64_t>(b >> 64), b0 = static_cast<std::uint64_t>(b);
-    const Wide low = Wide{a0} * b0;
     const Wide middle1 = Wide{a1} * b0;
     const Wide middle2 = Wide{a0} * b1;
     const Wide high = Wide{a1} * b1;
-    // The 256-bit product as high x 2^128 + (middle1 + middle2) x 2^64 + low.
-    const Wide middle = (low >> 64) + static_cast<std::uint64_t>(middle1) + static_cast<std::uint64_t>(middle2);
+    const Wide middle = Wide{static_cast<std::uint64_t>(middle1)} + static_cast<std::uint64_t>(middle2);
     const Wide top = high + (middle1 >> 64) + (middle2 >> 64) + (middle >> 64);
     const std::uint64_t next = static_cast<std::uint64_t>(middle);
     // (top x 2^128 + next x 2^64 + ...) >> 126
@@ -101,10 +101,12 @@ Wide CosineSeries(Wide r2)
 }
 
 // The error bound of either series' value, in units of 2^-126: r comes from the reduction
-// at most one unit off (r^2 then at most three), each coefficient at most two units low,
-// each product at most one; through Horner's rule with r^2 < 0.64 that stays below 18 units
-// in all. The far terms' error of at most 2^7 units is multiplied by r^22 < 0.008 on its way
-// to the sum: below one unit more. The bound is taken over three times that.
+// at most one unit off (r^2 then at most seven), each coefficient at most two units low,
+// each product at most five. Through Horner's rule with r^2 < 0.64 the partial sums' error
+// e_k <= 7 + 7 S_(k+2) + 0.64 e_(k+2) stays below 20 units, and the sine's last product
+// adds its own five and r's one: below 23 units in all. The far terms' error of at most 2^7
+// units is multiplied by r^22 < 0.008 on its way to the sum: below one unit more. The bound
+// is taken over twice that.
 constexpr Wide kSeriesError = 64;
 
 // pi/2 x 2^190, cut off: the hexadecimal digits of pi (3.243F6A88...) to 2^-192, shifted.
@@ -377,8 +379,9 @@ std::optional<Approximation> ArcTangentApproximation(const Extended& x, const Ar
     Wide value = below ? table.of[j] - rest : table.of[j] + rest;
     if (inverted)
         value = ((Wide{kHalfPi.limb[2]} << 64) | kHalfPi.limb[1]) - value;
-    // t within two units, the quotient within four, the series within two and the table
-    // within one, pi/2 within one: below thirteen units in all, taken over four times.
+    // t within two units, the quotient within four, the series' own products within ten
+    // (five each, damped by v^2 <= 2^-10 but for the last two), the table and pi/2 within one
+    // each: below 18 units in all, taken over three times.
     return Approximation{x.IsNegative(), value, kSeriesError, -kPoint};
 }
 

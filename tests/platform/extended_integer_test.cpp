@@ -283,6 +283,53 @@ TEST(ExtendedQuickPath, ErrorBoundsHoldAgainst400Bits)
     }
 }
 
+// The long division in 64-bit digits against the plainest one, a bit at a time, on divisors
+// and dividends whose digits are all ones, all zeros or just above a power of two, where
+// each digit's estimate is most often too high, and on random ones.
+runtime::integer::Wide QuotientBitByBit(runtime::integer::Wide a, runtime::integer::Wide b)
+{
+    runtime::integer::Wide quotient = 0, rest = a;
+    if (rest >= b) {
+        rest -= b;
+        quotient = 1;
+    }
+    for (int i = 0; i < 127; ++i) {
+        const bool carry = rest >> 127;
+        rest <<= 1;
+        quotient <<= 1;
+        if (carry || rest >= b) {
+            rest -= b;
+            quotient |= 1;
+        }
+    }
+    return quotient;
+}
+
+TEST(ExtendedQuickPath, LongDivisionIsExact)
+{
+    using runtime::integer::Wide;
+    HardValues values(16);
+    const auto digit = [&values] {
+        switch (values.Bits() % 6) {
+        case 0: return ~std::uint64_t{0};
+        case 1: return std::uint64_t{0};
+        case 2: return std::uint64_t{1} << (values.Bits() % 64);
+        case 3: return ~std::uint64_t{0} - values.Bits() % 4;
+        default: return values.Bits();
+        }
+    };
+    const auto normalised = [&digit] { return ((Wide{digit()} << 64) | digit()) | (Wide{1} << 127); };
+    int wrong = 0;
+    for (int i = 0; i < kCases; ++i) {
+        const Wide a = normalised(), b = normalised();
+        const Wide fast = runtime::integer::NormalisedQuotient(a, b), exact = QuotientBitByBit(a, b);
+        if (fast != exact && ++wrong <= 5)
+            ADD_FAILURE() << std::hex << static_cast<std::uint64_t>(a >> 64) << ":" << static_cast<std::uint64_t>(a)
+                          << " / " << static_cast<std::uint64_t>(b >> 64) << ":" << static_cast<std::uint64_t>(b);
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 std::optional<Extended> QuickArcTangent(const Extended& x)
 {
     const auto a = runtime::integer::ArcTangentApproximation(x, runtime::reference::ArcTangentTable());

@@ -6,7 +6,7 @@
 
 namespace runtime::integer {
 
-#if defined(__SIZEOF_INT128__)
+#if TIRVANE_QUICK_PATH
 
 using detail::Inside;
 using detail::Kind;
@@ -254,9 +254,16 @@ namespace {
 std::uint64_t QuotientDigit(std::uint64_t& top, std::uint64_t& middle, std::uint64_t low, std::uint64_t v1,
                             std::uint64_t v0)
 {
-    const Wide leading = (Wide{top} << 64) | middle;
-    Wide estimate = leading / v1;
-    Wide rest = leading - estimate * v1;
+    Wide estimate = 0, rest = 0;
+    if (top < v1) {
+        std::uint64_t remainder = 0;
+        estimate = detail::DivideByDigit(top, middle, v1, remainder);
+        rest = remainder;
+    } else {  // top = v1 (rare): an estimate of 2^64 or 2^64 + 1, lowered below
+        const Wide leading = (Wide{top} << 64) | middle;
+        estimate = leading / v1;
+        rest = leading - estimate * v1;
+    }
     while (estimate >> 64 || estimate * v0 > ((rest << 64) | low)) {
         --estimate;
         rest += v1;
@@ -439,7 +446,7 @@ std::optional<Extended> Cosine(const Extended& x)
     return Rounded(TrigonometricApproximation(x, true));
 }
 
-#else  // no 128-bit integers (32-bit ARM): GNU MPFR computes everything
+#else  // no quick path: GNU MPFR computes everything
 
 std::optional<Extended> Sine(const Extended&) { return std::nullopt; }
 std::optional<Extended> Cosine(const Extended&) { return std::nullopt; }

@@ -25,7 +25,7 @@ std::optional<Extended> Tangent(const Extended& x);
 // Square root of a positive value: exact integer root, rounded to nearest.
 std::optional<Extended> SquareRoot(const Extended& x);
 
-#if defined(__SIZEOF_INT128__)
+#if TIRVANE_QUICK_PATH
 // What the sine, cosine and tangent are rounded from: value x 2^scale, negated if
 // `negative`, at most `error` x 2^scale from the exact one (the bound the rounding test
 // assumes, which a test measures against a 400-bit MPFR value).

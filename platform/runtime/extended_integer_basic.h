@@ -11,6 +11,14 @@
 
 #include "software_extended.h"
 
+// The quick path needs 128-bit integers (64-bit ARM, the web, x86-64); a build may leave it
+// out (TIRVANE_EXTENDED_MPFR_ONLY), so GNU MPFR computes everything, as on 32-bit ARM.
+#if defined(__SIZEOF_INT128__) && !defined(TIRVANE_EXTENDED_MPFR_ONLY)
+#define TIRVANE_QUICK_PATH 1
+#else
+#define TIRVANE_QUICK_PATH 0
+#endif
+
 namespace runtime::integer {
 
 // A value's bits as another type's of the same size (std::bit_cast, which not every
@@ -24,7 +32,7 @@ To BitsAs(const From& from)
     return to;
 }
 
-#if defined(__SIZEOF_INT128__)
+#if TIRVANE_QUICK_PATH
 
 using Wide = unsigned __int128;
 
@@ -165,6 +173,51 @@ inline std::optional<Extended> Multiply(const Extended& a, const Extended& b)
     return detail::Rounded(a.IsNegative() != b.IsNegative(), exponent, product);
 }
 
+namespace detail {
+
+// (high x 2^64 + low) / divisor, for a divisor with its top bit set and `high` below it: the
+// 64-bit quotient and the remainder, exactly, as a long division in 32-bit digits (each
+// digit estimated from the processor's 64-bit division by the divisor's top half, at most
+// two too high, and lowered while its product with the whole divisor is too large).
+inline std::uint64_t LongDivideByDigit(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                                       std::uint64_t& remainder)
+{
+    constexpr std::uint64_t base = std::uint64_t{1} << 32;
+    const std::uint64_t v1 = divisor >> 32, v0 = divisor & (base - 1);
+    const auto digit = [&](std::uint64_t leading, std::uint64_t next) {
+        std::uint64_t estimate = leading / v1, rest = leading - estimate * v1;
+        while (estimate >= base || estimate * v0 > ((rest << 32) | next)) {
+            --estimate;
+            rest += v1;
+            if (rest >= base)
+                break;
+        }
+        return estimate;
+    };
+    const std::uint64_t u1 = low >> 32, u0 = low & (base - 1);
+    const std::uint64_t q1 = digit(high, u1);
+    // What is left is below the divisor, so exact modulo 2^64.
+    const std::uint64_t middle = ((high << 32) | u1) - q1 * divisor;
+    const std::uint64_t q0 = digit(middle, u0);
+    remainder = ((middle << 32) | u0) - q0 * divisor;
+    return (q1 << 32) | q0;
+}
+
+// The same, in the one instruction x86-64 has for it.
+inline std::uint64_t DivideByDigit(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                                   std::uint64_t& remainder)
+{
+#if defined(__x86_64__)
+    std::uint64_t quotient;
+    __asm__("divq %[divisor]" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), [divisor] "rm"(divisor) : "cc");
+    return quotient;
+#else
+    return LongDivideByDigit(high, low, divisor, remainder);
+#endif
+}
+
+}  // namespace detail
+
 inline std::optional<Extended> Quotient(const Extended& a, const Extended& b)
 {
     if (detail::ZeroFrom(a, b, false))
@@ -173,9 +226,12 @@ inline std::optional<Extended> Quotient(const Extended& a, const Extended& b)
         return std::nullopt;
     const bool negative = a.IsNegative() != b.IsNegative();
     const std::uint64_t divisor = b.significand();
-    const Wide dividend = Wide{a.significand()} << 64;
-    const Wide quotient = dividend / divisor;
-    const std::uint64_t remainder = static_cast<std::uint64_t>(dividend - quotient * divisor);
+    // a's significand x 2^64 / b's, from 2^63 to below 2^65: a leading one where a's is the
+    // larger, the rest from one division of a digit pair by a digit.
+    const bool above = a.significand() >= divisor;
+    std::uint64_t remainder = 0;
+    const std::uint64_t digit = detail::DivideByDigit(a.significand() - (above ? divisor : 0), 0, divisor, remainder);
+    const Wide quotient = (Wide{above} << 64) | digit;
     // The quotient of the significands lies between 1/2 and 2: its top 64 bits, and how far
     // what follows is from half of their last place, from the remainder.
     std::uint64_t high = 0;
@@ -291,7 +347,7 @@ inline int Order(const Extended& a, const Extended& b)
 }
 
 
-#else  // no 128-bit integers (32-bit ARM): GNU MPFR computes everything
+#else  // no quick path: GNU MPFR computes everything
 
 inline std::optional<Extended> Add(const Extended&, const Extended&) { return std::nullopt; }
 inline std::optional<Extended> Subtract(const Extended&, const Extended&) { return std::nullopt; }

@@ -127,7 +127,7 @@ Extended Parse(const char* text)
     return result.Result(mpfr_strtofr(result.get(), text, nullptr, 0, MPFR_RNDN));
 }
 
-#if defined(__SIZEOF_INT128__)
+#if TIRVANE_QUICK_PATH
 integer::ArcTangents MakeArcTangentTable()
 {
     integer::ArcTangents table{};
@@ -209,7 +209,7 @@ Extended Tangent(const Extended& x) { return Apply(mpfr_tan, x); }
 Extended SquareRoot(const Extended& x) { return Apply(mpfr_sqrt, x); }
 Extended ArcTangent(const Extended& x) { return Apply(mpfr_atan, x); }
 
-#if defined(__SIZEOF_INT128__)
+#if TIRVANE_QUICK_PATH
 const integer::ArcTangents& ArcTangentTable()
 {
     static const integer::ArcTangents table = MakeArcTangentTable();
@@ -229,10 +229,12 @@ int Order(const Extended& a, const Extended& b)
 
 namespace {
 
-// The quick path's result where it gives one, else GNU MPFR's.
 // How many operations MPFR computed because the quick path gave none, on this thread.
 thread_local std::uint64_t fallbacks = 0;
+// Whether this thread's sines, cosines, tangents, arctangents and roots skip the quick path.
+thread_local bool forced = false;
 
+// The quick path's result where it gives one, else GNU MPFR's.
 template <class Quick, class Reference>
 auto Either(Quick quick, Reference reference)
 {
@@ -240,6 +242,17 @@ auto Either(Quick quick, Reference reference)
         return *result;
     ++fallbacks;
     return reference();
+}
+
+// The same for the routines a test may send through the fallback.
+template <class Quick, class Reference>
+Extended EitherUnlessForced(Quick quick, Reference reference)
+{
+    if (forced) {
+        ++fallbacks;
+        return reference();
+    }
+    return Either(quick, reference);
 }
 
 int Ordered(const Extended& a, const Extended& b)
@@ -253,6 +266,11 @@ int Ordered(const Extended& a, const Extended& b)
 std::uint64_t reference::Fallbacks()
 {
     return fallbacks;
+}
+
+void reference::ForceFallback(bool on)
+{
+    forced = on;
 }
 
 Extended::Extended(double v)
@@ -331,21 +349,21 @@ Extended Sin(Extended x)
 {
     if (BeyondTrigRange(x))
         return 0;
-    return Either([&] { return integer::Sine(x); }, [&] { return Apply(mpfr_sin, x); });
+    return EitherUnlessForced([&] { return integer::Sine(x); }, [&] { return Apply(mpfr_sin, x); });
 }
 
 Extended Cos(Extended x)
 {
     if (BeyondTrigRange(x))
         return 0;
-    return Either([&] { return integer::Cosine(x); }, [&] { return Apply(mpfr_cos, x); });
+    return EitherUnlessForced([&] { return integer::Cosine(x); }, [&] { return Apply(mpfr_cos, x); });
 }
 
 Extended Tan(Extended x)
 {
     if (BeyondTrigRange(x))
         throw EInvalidOp();
-    return Either([&] { return integer::Tangent(x); }, [&] { return Apply(mpfr_tan, x); });
+    return EitherUnlessForced([&] { return integer::Tangent(x); }, [&] { return Apply(mpfr_tan, x); });
 }
 
 Extended ArcTan(Extended x)
@@ -354,10 +372,11 @@ Extended ArcTan(Extended x)
         throw EInvalidOp();
     if (x.kind() == Extended::Kind::Zero)
         return x;  // the arctangent of a signed zero is that zero
-#if defined(__SIZEOF_INT128__)
-    if (const auto approximation = integer::ArcTangentApproximation(x, reference::ArcTangentTable()))
-        if (const auto rounded = integer::RoundedApproximation(*approximation))
-            return *rounded;
+#if TIRVANE_QUICK_PATH
+    if (!forced)
+        if (const auto approximation = integer::ArcTangentApproximation(x, reference::ArcTangentTable()))
+            if (const auto rounded = integer::RoundedApproximation(*approximation))
+                return *rounded;
     ++fallbacks;
 #endif
     return Apply(mpfr_atan, x);
@@ -367,7 +386,7 @@ Extended Sqrt(Extended x)
 {
     if (!(x >= 0))
         throw EInvalidOp();
-    return Either([&] { return integer::SquareRoot(x); }, [&] { return Apply(mpfr_sqrt, x); });
+    return EitherUnlessForced([&] { return integer::SquareRoot(x); }, [&] { return Apply(mpfr_sqrt, x); });
 }
 
 Extended Divide(Extended dividend, Extended divisor)

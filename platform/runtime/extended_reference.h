@@ -25,7 +25,11 @@ Extended SquareRoot(const Extended& x);
 Extended ArcTangent(const Extended& x);
 // How many operations on this thread MPFR has computed because the quick path gave none.
 std::uint64_t Fallbacks();
-#if defined(__SIZEOF_INT128__)
+// Sends this thread's sines, cosines, tangents, arctangents and square roots through MPFR
+// (`on`) or back through the quick path first, so tests can hold the fallback to the same
+// results everywhere, not only where the quick path declines.
+void ForceFallback(bool on);
+#if TIRVANE_QUICK_PATH
 // atan(j/16) for j = 0 to 16 in units of 2^-126, cut off: the quick path's table, made once.
 const integer::ArcTangents& ArcTangentTable();
 #endif

@@ -110,7 +110,55 @@ void CheckOperation(const char* name, Quick quick, Reference reference, std::uin
     EXPECT_GT(served, kCases * 8 / 10) << name << ": the quick path served " << served;
 }
 
-#if defined(__SIZEOF_INT128__)
+// The routines as the cores call them, first as they choose their path and then with the
+// fallback forced for every argument: the same result as MPFR's each time, and a fallback
+// counted for each forced call. Arguments as for the quick path's tests: for tangents, sines
+// and cosines mostly from 2^-40 to 2^40 and below 2^63 each, for arctangents and square roots
+// (of magnitudes) anywhere.
+TEST(ExtendedFallback, ForcedThroughMpfrGivesTheSameResults)
+{
+    struct Routine {
+        const char* name;
+        Extended (*routine)(Extended);
+        Extended (*reference)(const Extended&);
+        bool anyMagnitude;
+    };
+    const Routine routines[] = {
+        {"sin", runtime::Sin, runtime::reference::Sine, false},
+        {"cos", runtime::Cos, runtime::reference::Cosine, false},
+        {"tan", runtime::Tan, runtime::reference::Tangent, false},
+        {"atan", runtime::ArcTan, runtime::reference::ArcTangent, true},
+        {"sqrt", runtime::Sqrt, runtime::reference::SquareRoot, true},
+    };
+    HardValues values(18);
+    for (const Routine& r : routines) {
+        int wrong = 0, checked = 0;
+        std::uint64_t forcedFallbacks = 0;
+        for (int i = 0; i < kCases / 5; ++i) {
+            Extended x = values.Value(r.anyMagnitude ? values.Exponent(-300, 300) : values.Exponent(-40, 40));
+            // (From 2^63 on the trigonometric routines give 0 or fault, as the x87 does.)
+            if (x.kind() != Kind::Regular || (!r.anyMagnitude && x.exponent() > 63))
+                continue;
+            if (r.routine == runtime::Sqrt && x.IsNegative())
+                x = -x;
+            const Extended exact = r.reference(x);
+            const Extended chosen = r.routine(x);
+            runtime::reference::ForceFallback(true);
+            const std::uint64_t before = runtime::reference::Fallbacks();
+            const Extended forced = r.routine(x);
+            forcedFallbacks += runtime::reference::Fallbacks() - before;
+            runtime::reference::ForceFallback(false);
+            ++checked;
+            if ((!Same(chosen, exact) || !Same(forced, exact)) && ++wrong <= 5)
+                ADD_FAILURE() << r.name << "(" << Parts(x) << "): " << Parts(chosen) << " and, forced, "
+                              << Parts(forced) << "; MPFR " << Parts(exact);
+        }
+        EXPECT_EQ(wrong, 0) << r.name;
+        EXPECT_EQ(forcedFallbacks, static_cast<std::uint64_t>(checked)) << r.name;
+    }
+}
+
+#if TIRVANE_QUICK_PATH
 
 TEST(ExtendedQuickPath, SumsAsMpfr)
 {
@@ -330,6 +378,43 @@ TEST(ExtendedQuickPath, LongDivisionIsExact)
     EXPECT_EQ(wrong, 0);
 }
 
+// The division of a digit pair by a digit, both ways it is computed (the portable long
+// division in 32-bit digits and the one this processor may have), against the compiler's
+// 128-bit division.
+TEST(ExtendedQuickPath, DigitDivisionIsExact)
+{
+    using runtime::integer::Wide;
+    HardValues values(17);
+    const auto digit = [&values] {
+        switch (values.Bits() % 6) {
+        case 0: return ~std::uint64_t{0};
+        case 1: return std::uint64_t{0};
+        case 2: return std::uint64_t{1} << (values.Bits() % 64);
+        case 3: return ~std::uint64_t{0} - values.Bits() % 4;
+        case 4: return (values.Bits() | std::uint64_t{0xffffffff}) << (values.Bits() % 33);
+        default: return values.Bits();
+        }
+    };
+    int wrong = 0;
+    for (int i = 0; i < kCases; ++i) {
+        const std::uint64_t divisor = digit() | (std::uint64_t{1} << 63);
+        std::uint64_t high = digit();
+        if (high >= divisor)
+            high = divisor - 1 - high % 3;
+        const std::uint64_t low = digit();
+        const Wide dividend = (Wide{high} << 64) | low;
+        const std::uint64_t quotient = static_cast<std::uint64_t>(dividend / divisor);
+        const std::uint64_t remainder = static_cast<std::uint64_t>(dividend % divisor);
+        std::uint64_t portableRest = 0, ownRest = 0;
+        const std::uint64_t portable = runtime::integer::detail::LongDivideByDigit(high, low, divisor, portableRest);
+        const std::uint64_t own = runtime::integer::detail::DivideByDigit(high, low, divisor, ownRest);
+        if ((portable != quotient || portableRest != remainder || own != quotient || ownRest != remainder) &&
+            ++wrong <= 5)
+            ADD_FAILURE() << std::hex << high << ":" << low << " / " << divisor;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 std::optional<Extended> QuickArcTangent(const Extended& x)
 {
     const auto a = runtime::integer::ArcTangentApproximation(x, runtime::reference::ArcTangentTable());
@@ -375,7 +460,8 @@ TEST(ExtendedQuickPath, SquareRootsAsMpfr)
 
 #else
 
-// Without 128-bit integers (32-bit ARM) MPFR computes everything: the quick path never serves.
+// Without the quick path (no 128-bit integers, as on 32-bit ARM, or a build without it) MPFR
+// computes everything: the quick path never serves.
 TEST(ExtendedQuickPath, NoneWithout128BitIntegers)
 {
     EXPECT_FALSE(runtime::integer::Add(Extended(1.0), Extended(2.0)));

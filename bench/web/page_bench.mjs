@@ -2,6 +2,8 @@
 // Not a test: it prints figures. First paint and the window shown are measured from the
 // start of navigation with nothing cached; a click from the press to the end of its handler
 // (the core's run and the page updated) and to the next frame drawn, the median of many.
+// Almanor is also timed as on a phone: a 390 x 844 screen with the processor slowed 4 and 6
+// times (Chromium's own throttling).
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -15,9 +17,15 @@ const { base, browser } = site;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(1)} ms`;
 
-async function measure(program, button, shown) {
-  const context = await browser.newContext({ serviceWorkers: 'block' });
+async function measure(program, button, shown, phone = null) {
+  const context = await browser.newContext(phone
+    ? { serviceWorkers: 'block', viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true }
+    : { serviceWorkers: 'block' });
   const page = await context.newPage();
+  if (phone) {
+    const devtools = await context.newCDPSession(page);
+    await devtools.send('Emulation.setCPUThrottlingRate', { rate: phone.slowdown });
+  }
   const loaded = new Set();
   page.on('response', (response) => loaded.add(new URL(response.url()).pathname));
   // When the window's first control joins the page, and the frame that draws it.
@@ -55,7 +63,8 @@ async function measure(program, button, shown) {
     gzipped += gzipSync(bytes, { level: 9 }).length;
   }
   await context.close();
-  console.log(`${program}: first paint ${ms(firstPaint)}, window shown ${ms(windowShown)}; ` +
+  const as = phone ? ` on a 390 px phone, the processor ${phone.slowdown}x slower` : '';
+  console.log(`${program}${as}: first paint ${ms(firstPaint)}, window shown ${ms(windowShown)}; ` +
     `Calculate, median of ${clicks}: handled in ${ms(median(times.handled))}, ` +
     `drawn ${ms(median(times.drawn))} after the press; ` +
     `${loaded.size} files, ${(raw / 1024).toFixed(0)} KB, ${(gzipped / 1024).toFixed(0)} KB gzipped`);
@@ -63,4 +72,6 @@ async function measure(program, button, shown) {
 
 await measure('almanor', 'Button2', 'table');
 await measure('loxbear', 'Button1', 'distance');
+await measure('almanor', 'Button2', 'table', { slowdown: 4 });
+await measure('almanor', 'Button2', 'table', { slowdown: 6 });
 await site.close();

@@ -13,6 +13,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -28,7 +29,13 @@ namespace {
 using runtime::Extended;
 using Kind = Extended::Kind;
 
-constexpr int kCases = 1000000;
+// A million operands per operation, or as many as TIRVANE_EXTENDED_CASES asks (the long run,
+// ./run test-arithmetic-long, asks for a billion).
+const int kCases = [] {
+    const char* asked = std::getenv("TIRVANE_EXTENDED_CASES");
+    const long long cases = asked != nullptr ? std::atoll(asked) : 0;
+    return cases > 0 && cases <= 2000000000 ? static_cast<int>(cases) : 1000000;
+}();
 
 class HardValues {
 public:
@@ -107,7 +114,7 @@ void CheckOperation(const char* name, Quick quick, Reference reference, std::uin
                           << Parts(exact);
     }
     EXPECT_EQ(wrong, 0) << name;
-    EXPECT_GT(served, kCases * 8 / 10) << name << ": the quick path served " << served;
+    EXPECT_GT(served, kCases / 10 * 8) << name << ": the quick path served " << served;
 }
 
 // The routines as the cores call them, first as they choose their path and then with the
@@ -219,7 +226,7 @@ TEST(ExtendedQuickPath, ConversionsAsMpfr)
             ASSERT_EQ(runtime::integer::BitsAs<std::uint64_t>(*out), runtime::integer::BitsAs<std::uint64_t>(exact)) << Parts(x);
         }
     }
-    EXPECT_GT(served, kCases * 9 / 10);
+    EXPECT_GT(served, kCases / 10 * 9);
     for (const std::int64_t edge : {INT64_MIN, INT64_MAX, std::int64_t{0}, std::int64_t{-1}})
         EXPECT_TRUE(Same(*runtime::integer::FromSigned(edge), runtime::reference::FromSigned(edge))) << edge;
 }
@@ -254,7 +261,7 @@ void CheckTrigonometric(const char* name, std::optional<Extended> (*quick)(const
     EXPECT_EQ(wrong, 0) << name;
     // Within its range the rounding test leaves only results too close to a rounding
     // boundary, or too small (next to a multiple of pi/2), to MPFR.
-    EXPECT_GT(served, inRange * 9 / 10) << name << ": the quick path served " << served << " of " << inRange;
+    EXPECT_GT(served, inRange / 10 * 9) << name << ": the quick path served " << served << " of " << inRange;
     std::printf("%s: the quick path served %d of %d in its range\n", name, served, inRange);
 }
 
@@ -455,7 +462,7 @@ TEST(ExtendedQuickPath, SquareRootsAsMpfr)
         ++served;
         ASSERT_TRUE(Same(*fast, runtime::reference::SquareRoot(x))) << Parts(x) << ": " << Parts(*fast);
     }
-    EXPECT_GT(served, kCases * 8 / 10);
+    EXPECT_GT(served, kCases / 10 * 8);
 }
 
 #else

@@ -446,7 +446,89 @@ std::optional<Extended> Cosine(const Extended& x)
     return Rounded(TrigonometricApproximation(x, true));
 }
 
+namespace {
+
+// 10^k for k from 0 to 27: exact, as 5^27 < 2^64.
+struct PowersOfTen {
+    Extended of[28];
+};
+const PowersOfTen& ExactPowersOfTen()
+{
+    static const PowersOfTen powers = [] {
+        PowersOfTen p{};
+        p.of[0] = *FromUnsigned(1);
+        for (int k = 1; k < 28; ++k)
+            p.of[k] = *Multiply(p.of[k - 1], *FromUnsigned(10));
+        return p;
+    }();
+    return powers;
+}
+
+}  // namespace
+
+std::optional<Extended> Decimal(const char* text)
+{
+    // [+-] digits [. digits] [(e|E) [+-] digits], nothing else; at most 19 significant digits.
+    const char* c = text;
+    const bool negative = *c == '-';
+    if (*c == '-' || *c == '+')
+        ++c;
+    std::uint64_t mantissa = 0;
+    int significant = 0, scale = 0;
+    bool anyDigit = false, point = false;
+    for (;; ++c) {
+        if (*c >= '0' && *c <= '9') {
+            anyDigit = true;
+            if (mantissa == 0 && *c == '0') {  // a leading zero is not significant
+                scale -= point ? 1 : 0;
+                continue;
+            }
+            if (++significant > 19)
+                return std::nullopt;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*c - '0');
+            scale -= point ? 1 : 0;
+        } else if (*c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    if (*c == 'e' || *c == 'E') {
+        ++c;
+        const bool down = *c == '-';
+        if (*c == '-' || *c == '+')
+            ++c;
+        if (*c < '0' || *c > '9')
+            return std::nullopt;
+        int exponent = 0;
+        for (; *c >= '0' && *c <= '9'; ++c) {
+            if (exponent > 1000)
+                return std::nullopt;
+            exponent = exponent * 10 + (*c - '0');
+        }
+        scale += down ? -exponent : exponent;
+    }
+    if (*c != '\0')
+        return std::nullopt;
+    if (mantissa == 0)
+        return Extended::FromParts(Kind::Zero, negative, 0, 0);
+    if (scale < -27 || scale > 27)
+        return std::nullopt;
+    // An exact integer times or divided by an exact power of ten: rounded once, correctly.
+    const Extended m = *FromUnsigned(mantissa);
+    const Extended& power = ExactPowersOfTen().of[scale < 0 ? -scale : scale];
+    const std::optional<Extended> magnitude = scale >= 0 ? Multiply(m, power) : Quotient(m, power);
+    if (!magnitude)
+        return std::nullopt;
+    return negative ? Extended::FromParts(Kind::Regular, true, magnitude->exponent(), magnitude->significand())
+                    : *magnitude;
+}
+
 #else  // no quick path: GNU MPFR computes everything
+
+std::optional<Extended> Decimal(const char*) { return std::nullopt; }
 
 std::optional<Extended> Sine(const Extended&) { return std::nullopt; }
 std::optional<Extended> Cosine(const Extended&) { return std::nullopt; }

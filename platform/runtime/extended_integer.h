@@ -22,6 +22,11 @@ std::optional<Extended> Cosine(const Extended& x);
 // Tangent in the same range: the quotient of the two series, within their bounds and that
 // of the division.
 std::optional<Extended> Tangent(const Extended& x);
+// A decimal number text ("64.5", "-1e-7", "0.835608") of at most 19 significant digits and
+// a power of ten from 10^-27 to 10^27 at most, rounded correctly: the digits and the power
+// are exact, so one rounded product or quotient is the correctly rounded value. None for
+// anything else (hexadecimal, more digits, a wider range, a text that is no number).
+std::optional<Extended> Decimal(const char* text);
 // Square root of a positive value: exact integer root, rounded to nearest.
 std::optional<Extended> SquareRoot(const Extended& x);
 

@@ -120,7 +120,7 @@ Extended Apply(Function function, const Extended& a)
     return result.Result(function(result.get(), x.get(), MPFR_RNDN));
 }
 
-Extended Parse(const char* text)
+Extended ParseByMpfr(const char* text)
 {
     UseTheExtendedRange();
     Number result;
@@ -333,6 +333,16 @@ bool operator>(const Extended& a, const Extended& b) { return Ordered(a, b) == 1
 bool operator<=(const Extended& a, const Extended& b) { return Ordered(a, b) == -1 || Ordered(a, b) == 0; }
 bool operator>=(const Extended& a, const Extended& b) { return Ordered(a, b) == 1 || Ordered(a, b) == 0; }
 
+namespace {
+
+// Most texts and constants are short decimals, which the quick path reads itself.
+Extended Parse(const char* text)
+{
+    return Either([text] { return integer::Decimal(text); }, [text] { return ParseByMpfr(text); });
+}
+
+}  // namespace
+
 namespace literals {
 Extended operator""_x(const char* literal)
 {
@@ -343,6 +353,11 @@ Extended operator""_x(const char* literal)
 Extended ParseExtended(const std::string& text)
 {
     return Parse(text.c_str());
+}
+
+Extended reference::Parse(const char* text)
+{
+    return ParseByMpfr(text);
 }
 
 Extended Sin(Extended x)

@@ -23,6 +23,8 @@ Extended Cosine(const Extended& x);
 Extended Tangent(const Extended& x);
 Extended SquareRoot(const Extended& x);
 Extended ArcTangent(const Extended& x);
+// A C number text, decimal or hexadecimal.
+Extended Parse(const char* text);
 // How many operations on this thread MPFR has computed because the quick path gave none.
 std::uint64_t Fallbacks();
 // Sends this thread's sines, cosines, tangents, arctangents and square roots through MPFR

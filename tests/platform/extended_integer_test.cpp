@@ -338,6 +338,43 @@ TEST(ExtendedQuickPath, ErrorBoundsHoldAgainst400Bits)
     }
 }
 
+// Decimal texts as the cores' constants and the number fields give them, and beyond what the
+// quick path reads (20 digits, powers of ten past 10^27, hexadecimal): the quick reading
+// equal to MPFR's wherever it gives one, and the public reading equal to MPFR's always.
+TEST(ExtendedQuickPath, DecimalsAsMpfr)
+{
+    HardValues values(19);
+    int served = 0, wrong = 0;
+    for (int i = 0; i < kCases; ++i) {
+        std::string digits;
+        const int count = 1 + static_cast<int>(values.Bits() % 21);
+        const int zeros = static_cast<int>(values.Bits() % 4);
+        digits.append(static_cast<std::size_t>(zeros), '0');
+        for (int d = 0; d < count; ++d)
+            digits += static_cast<char>('0' + (values.Bits() % 4 == 0 ? 9 : values.Bits() % 10));
+        std::string text = values.Bits() % 3 == 0 ? "-" : "";
+        const std::size_t point = values.Bits() % (digits.size() + 1);
+        text += digits.substr(0, point) + (point < digits.size() && values.Bits() % 2 ? "." : "") + digits.substr(point);
+        if (values.Bits() % 2)
+            text += "e" + std::to_string(static_cast<int>(values.Bits() % 81) - 40);
+        if (values.Bits() % 50 == 0)
+            text = "0x1.8p" + std::to_string(static_cast<int>(values.Bits() % 20));
+        const Extended exact = runtime::reference::Parse(text.c_str());
+        if (const std::optional<Extended> fast = runtime::integer::Decimal(text.c_str())) {
+            ++served;
+            if (!Same(*fast, exact) && ++wrong <= 5)
+                ADD_FAILURE() << text << ": " << Parts(*fast) << ", MPFR " << Parts(exact);
+        }
+        if (!Same(runtime::ParseExtended(text), exact) && ++wrong <= 5)
+            ADD_FAILURE() << text << " read publicly: " << Parts(runtime::ParseExtended(text)) << ", MPFR " << Parts(exact);
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(served, kCases / 10 * 5);
+    // What is no decimal the quick path leaves alone.
+    for (const char* other : {"", "-", ".", "1e", "1e+", "0x10", "1.5.2", "12a", "inf"})
+        EXPECT_FALSE(runtime::integer::Decimal(other)) << other;
+}
+
 // The long division in 64-bit digits against the plainest one, a bit at a time, on divisors
 // and dividends whose digits are all ones, all zeros or just above a power of two, where
 // each digit's estimate is most often too high, and on random ones.

@@ -22,13 +22,13 @@ constexpr Wide kOne = Wide{1} << kPoint;
 // a x b in the same units, for a and b below 4, at most five units low: of the 256-bit
 // product a1 b1 2^128 + (a1 b0 + a0 b1) 2^64 + a0 b0 the last part (below 2^128, so below
 // four units) is left out, and the bits below 2^-126 of the rest are cut off.
-Wide Times(Wide a, Wide b)
+[[gnu::always_inline]] inline Wide Times(Wide a, Wide b)
 {
     const std::uint64_t a1 = static_cast<std::uint64_t>(a >> 64), a0 = static_cast<std::uint64_t>(a);
     const std::uint64_t b1 = static_cast<std::uint64_t>(b >> 64), b0 = static_cast<std::uint64_t>(b);
-    const Wide middle1 = Wide{a1} * b0;
-    const Wide middle2 = Wide{a0} * b1;
-    const Wide high = Wide{a1} * b1;
+    const Wide middle1 = detail::ProductOf(a1, b0);
+    const Wide middle2 = detail::ProductOf(a0, b1);
+    const Wide high = detail::ProductOf(a1, b1);
     const Wide middle = Wide{static_cast<std::uint64_t>(middle1)} + static_cast<std::uint64_t>(middle2);
     const Wide top = high + (middle1 >> 64) + (middle2 >> 64) + (middle >> 64);
     const std::uint64_t next = static_cast<std::uint64_t>(middle);
@@ -138,7 +138,7 @@ std::optional<Reduced> Reduce(const Extended& x, std::int64_t k)
     Limbs multiple{{0, 0, 0, 0}};
     Wide carry = 0;
     for (int i = 0; i < 4; ++i) {
-        const Wide product = Wide{kHalfPi.limb[i]} * times + carry;
+        const Wide product = detail::ProductOf(kHalfPi.limb[i], times) + carry;
         multiple.limb[i] = static_cast<std::uint64_t>(product);
         carry = product >> 64;
     }
@@ -264,13 +264,13 @@ std::uint64_t QuotientDigit(std::uint64_t& top, std::uint64_t& middle, std::uint
         estimate = leading / v1;
         rest = leading - estimate * v1;
     }
-    while (estimate >> 64 || estimate * v0 > ((rest << 64) | low)) {
+    while (estimate >> 64 || detail::ProductOf(static_cast<std::uint64_t>(estimate), v0) > ((rest << 64) | low)) {
         --estimate;
         rest += v1;
         if (rest >> 64)
             break;  // estimate x v0 < 2^128 <= rest x 2^64: exact now
     }
-    const Wide remainder = (rest << 64) + low - estimate * v0;
+    const Wide remainder = (rest << 64) + low - detail::ProductOf(static_cast<std::uint64_t>(estimate), v0);
     top = static_cast<std::uint64_t>(remainder >> 64);
     middle = static_cast<std::uint64_t>(remainder);
     return static_cast<std::uint64_t>(estimate);

@@ -19,6 +19,8 @@
 #define TIRVANE_QUICK_PATH 0
 #endif
 
+// Each is forced inline: the operators that call them (extended_mpfr.cpp) then compute in
+// registers, also where the build optimises for size (the web), which would not inline them.
 namespace runtime::integer {
 
 // A value's bits as another type's of the same size (std::bit_cast, which not every
@@ -46,19 +48,41 @@ using Kind = Extended::Kind;
 inline constexpr std::int64_t kLowest = -16000;
 inline constexpr std::int64_t kHighest = 16000;
 
-inline bool Inside(std::int64_t exponent)
+[[gnu::always_inline]] inline bool Inside(std::int64_t exponent)
 {
     return exponent >= kLowest && exponent <= kHighest;
 }
 
-inline bool Regular(const Extended& x)
+[[gnu::always_inline]] inline bool Regular(const Extended& x)
 {
     return x.kind() == Extended::Kind::Regular && Inside(x.exponent());
 }
 
+// a x b in full, from four products of 32-bit halves: for WebAssembly, which has no 64 x 64
+// -> 128-bit product (the compiler would call a general 128-bit multiplication).
+[[gnu::always_inline]] inline Wide ProductOfHalves(std::uint64_t a, std::uint64_t b)
+{
+    constexpr std::uint64_t half = 0xffffffff;
+    const std::uint64_t a1 = a >> 32, a0 = a & half, b1 = b >> 32, b0 = b & half;
+    const std::uint64_t low = a0 * b0, middle1 = a1 * b0, middle2 = a0 * b1, high = a1 * b1;
+    const std::uint64_t middle = (low >> 32) + (middle1 & half) + (middle2 & half);
+    const std::uint64_t top = high + (middle1 >> 32) + (middle2 >> 32) + (middle >> 32);
+    return (Wide{top} << 64) | ((middle << 32) | (low & half));
+}
+
+// a x b in full, as the processor computes it best.
+[[gnu::always_inline]] inline Wide ProductOf(std::uint64_t a, std::uint64_t b)
+{
+#if defined(__wasm__)
+    return ProductOfHalves(a, b);
+#else
+    return Wide{a} * b;
+#endif
+}
+
 // `exact` (its top bit 127 set, bit 0 set where bits below were lost) times 2^(exponent -
 // 128), rounded to 64 bits, to nearest, ties to even.
-inline std::optional<Extended> Rounded(bool negative, std::int64_t exponent, Wide exact)
+[[gnu::always_inline]] inline std::optional<Extended> Rounded(bool negative, std::int64_t exponent, Wide exact)
 {
     std::uint64_t high = static_cast<std::uint64_t>(exact >> 64);
     const std::uint64_t low = static_cast<std::uint64_t>(exact);
@@ -76,8 +100,8 @@ inline std::optional<Extended> Rounded(bool negative, std::int64_t exponent, Wid
 
 // |a| + |b| or |a| - |b| (|a| > |b|) with the sign given: the exact sum of the significands
 // aligned with the larger one's top at bit 126, what a right shift loses kept as bit 0.
-inline std::optional<Extended> SumOfMagnitudes(const Extended& larger, const Extended& smaller, bool subtract,
-                                        bool negative)
+[[gnu::always_inline]] inline std::optional<Extended> SumOfMagnitudes(const Extended& larger, const Extended& smaller,
+                                                                     bool subtract, bool negative)
 {
     const std::int64_t apart = larger.exponent() - smaller.exponent();
     // Beyond 66 bits apart the smaller changes nothing once rounded: it is below a quarter of
@@ -99,12 +123,12 @@ inline std::optional<Extended> SumOfMagnitudes(const Extended& larger, const Ext
 }
 
 // Whether |a| is above |b|, and whether they are equal.
-inline bool LargerMagnitude(const Extended& a, const Extended& b)
+[[gnu::always_inline]] inline bool LargerMagnitude(const Extended& a, const Extended& b)
 {
     return a.exponent() != b.exponent() ? a.exponent() > b.exponent() : a.significand() > b.significand();
 }
 
-inline std::optional<Extended> AddSigned(const Extended& a, const Extended& b, bool negateB)
+[[gnu::always_inline]] inline std::optional<Extended> AddSigned(const Extended& a, const Extended& b, bool negateB)
 {
     const bool bNegative = b.IsNegative() != negateB;
     if (a.kind() == Extended::Kind::Zero && Regular(b))
@@ -126,7 +150,7 @@ inline std::optional<Extended> AddSigned(const Extended& a, const Extended& b, b
 }
 
 // A 64-bit magnitude as a value: exact.
-inline Extended OfMagnitude(bool negative, std::uint64_t magnitude)
+[[gnu::always_inline]] inline Extended OfMagnitude(bool negative, std::uint64_t magnitude)
 {
     if (magnitude == 0)
         return Extended();
@@ -136,12 +160,12 @@ inline Extended OfMagnitude(bool negative, std::uint64_t magnitude)
 
 }  // namespace detail
 
-inline std::optional<Extended> Add(const Extended& a, const Extended& b)
+[[gnu::always_inline]] inline std::optional<Extended> Add(const Extended& a, const Extended& b)
 {
     return detail::AddSigned(a, b, false);
 }
 
-inline std::optional<Extended> Subtract(const Extended& a, const Extended& b)
+[[gnu::always_inline]] inline std::optional<Extended> Subtract(const Extended& a, const Extended& b)
 {
     return detail::AddSigned(a, b, true);
 }
@@ -150,7 +174,7 @@ namespace detail {
 
 // A zero times or divided by a finite non-zero value, or by a zero (times only): a zero of
 // the two signs' product.
-inline bool ZeroFrom(const Extended& zero, const Extended& other, bool otherMayBeZero)
+[[gnu::always_inline]] inline bool ZeroFrom(const Extended& zero, const Extended& other, bool otherMayBeZero)
 {
     return zero.kind() == Extended::Kind::Zero &&
            (Regular(other) || (otherMayBeZero && other.kind() == Extended::Kind::Zero));
@@ -158,13 +182,13 @@ inline bool ZeroFrom(const Extended& zero, const Extended& other, bool otherMayB
 
 }  // namespace detail
 
-inline std::optional<Extended> Multiply(const Extended& a, const Extended& b)
+[[gnu::always_inline]] inline std::optional<Extended> Multiply(const Extended& a, const Extended& b)
 {
     if (detail::ZeroFrom(a, b, true) || detail::ZeroFrom(b, a, true))
         return Extended::FromParts(Extended::Kind::Zero, a.IsNegative() != b.IsNegative(), 0, 0);
     if (!detail::Regular(a) || !detail::Regular(b))
         return std::nullopt;
-    Wide product = Wide{a.significand()} * b.significand();
+    Wide product = detail::ProductOf(a.significand(), b.significand());
     std::int64_t exponent = a.exponent() + b.exponent();
     if (!(product >> 127)) {
         product <<= 1;
@@ -218,7 +242,7 @@ inline std::uint64_t DivideByDigit(std::uint64_t high, std::uint64_t low, std::u
 
 }  // namespace detail
 
-inline std::optional<Extended> Quotient(const Extended& a, const Extended& b)
+[[gnu::always_inline]] inline std::optional<Extended> Quotient(const Extended& a, const Extended& b)
 {
     if (detail::ZeroFrom(a, b, false))
         return Extended::FromParts(Extended::Kind::Zero, a.IsNegative() != b.IsNegative(), 0, 0);
@@ -256,7 +280,7 @@ inline std::optional<Extended> Quotient(const Extended& a, const Extended& b)
     return Extended::FromParts(Extended::Kind::Regular, negative, exponent, high);
 }
 
-inline std::optional<Extended> FromDouble(double v)
+[[gnu::always_inline]] inline std::optional<Extended> FromDouble(double v)
 {
     const std::uint64_t bits = BitsAs<std::uint64_t>(v);
     const bool negative = bits >> 63;
@@ -274,18 +298,18 @@ inline std::optional<Extended> FromDouble(double v)
                                ((std::uint64_t{1} << 52) | fraction) << 11);
 }
 
-inline std::optional<Extended> FromSigned(std::int64_t v)
+[[gnu::always_inline]] inline std::optional<Extended> FromSigned(std::int64_t v)
 {
     const std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
     return detail::OfMagnitude(v < 0, magnitude);
 }
 
-inline std::optional<Extended> FromUnsigned(std::uint64_t v)
+[[gnu::always_inline]] inline std::optional<Extended> FromUnsigned(std::uint64_t v)
 {
     return detail::OfMagnitude(false, v);
 }
 
-inline std::optional<double> ToDouble(const Extended& x)
+[[gnu::always_inline]] inline std::optional<double> ToDouble(const Extended& x)
 {
     if (x.kind() == Extended::Kind::Zero)
         return x.IsNegative() ? -0.0 : 0.0;
@@ -309,7 +333,7 @@ inline std::optional<double> ToDouble(const Extended& x)
     return BitsAs<double>(bits);
 }
 
-inline std::optional<Extended> Truncated(const Extended& x)
+[[gnu::always_inline]] inline std::optional<Extended> Truncated(const Extended& x)
 {
     if (x.kind() != Extended::Kind::Regular)
         return std::nullopt;
@@ -322,7 +346,7 @@ inline std::optional<Extended> Truncated(const Extended& x)
 }
 
 // -1, 0 or 1 as `a` is below, equal to or above `b`; 2 when a NaN leaves them unordered.
-inline int Order(const Extended& a, const Extended& b)
+[[gnu::always_inline]] inline int Order(const Extended& a, const Extended& b)
 {
     if (a.IsNan() || b.IsNan())
         return 2;

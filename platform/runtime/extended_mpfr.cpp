@@ -236,7 +236,7 @@ thread_local bool forced = false;
 
 // The quick path's result where it gives one, else GNU MPFR's.
 template <class Quick, class Reference>
-auto Either(Quick quick, Reference reference)
+[[gnu::always_inline]] inline auto Either(Quick quick, Reference reference)
 {
     if (auto result = quick())
         return *result;

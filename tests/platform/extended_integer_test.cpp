@@ -422,6 +422,28 @@ TEST(ExtendedQuickPath, LongDivisionIsExact)
     EXPECT_EQ(wrong, 0);
 }
 
+// The full product of two digits from 32-bit halves (what WebAssembly computes) against the
+// compiler's 128-bit product.
+TEST(ExtendedQuickPath, ProductsOfHalvesAreExact)
+{
+    using runtime::integer::Wide;
+    HardValues values(20);
+    const auto digit = [&values] {
+        switch (values.Bits() % 4) {
+        case 0: return ~std::uint64_t{0} - values.Bits() % 3;
+        case 1: return std::uint64_t{0xffffffff} << (values.Bits() % 33);
+        default: return values.Bits();
+        }
+    };
+    int wrong = 0;
+    for (int i = 0; i < kCases; ++i) {
+        const std::uint64_t a = digit(), b = digit();
+        if (runtime::integer::detail::ProductOfHalves(a, b) != Wide{a} * b && ++wrong <= 5)
+            ADD_FAILURE() << std::hex << a << " x " << b;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 // The division of a digit pair by a digit, both ways it is computed (the portable long
 // division in 32-bit digits and the one this processor may have), against the compiler's
 // 128-bit division.

@@ -392,8 +392,8 @@ Extended ArcTan(Extended x)
         if (const auto approximation = integer::ArcTangentApproximation(x, reference::ArcTangentTable()))
             if (const auto rounded = integer::RoundedApproximation(*approximation))
                 return *rounded;
-    ++fallbacks;
 #endif
+    ++fallbacks;
     return Apply(mpfr_atan, x);
 }
 

@@ -93,6 +93,7 @@ bool Same(const Extended& a, const Extended& b)
            a.significand() == b.significand();
 }
 
+#if TIRVANE_QUICK_PATH
 using Quick = std::optional<Extended> (*)(const Extended&, const Extended&);
 using Reference = Extended (*)(const Extended&, const Extended&);
 
@@ -116,6 +117,7 @@ void CheckOperation(const char* name, Quick quick, Reference reference, std::uin
     EXPECT_EQ(wrong, 0) << name;
     EXPECT_GT(served, kCases / 10 * 8) << name << ": the quick path served " << served;
 }
+#endif
 
 // The routines as the cores call them, first as they choose their path and then with the
 // fallback forced for every argument: the same result as MPFR's each time, and a fallback
@@ -161,7 +163,12 @@ TEST(ExtendedFallback, ForcedThroughMpfrGivesTheSameResults)
                               << Parts(forced) << "; MPFR " << Parts(exact);
         }
         EXPECT_EQ(wrong, 0) << r.name;
+#if TIRVANE_QUICK_PATH
+        // (Without the quick path MPFR computes every step of a call, its conversions too.)
         EXPECT_EQ(forcedFallbacks, static_cast<std::uint64_t>(checked)) << r.name;
+#else
+        EXPECT_GE(forcedFallbacks, static_cast<std::uint64_t>(checked)) << r.name;
+#endif
     }
 }
 

@@ -6,6 +6,7 @@
 // tests hold it to (extended_reference.h).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #define MPFR_USE_INTMAX_T 1  // mpfr_set_sj and mpfr_set_uj, for 64-bit integers
@@ -387,14 +388,14 @@ Extended ArcTan(Extended x)
         throw EInvalidOp();
     if (x.kind() == Extended::Kind::Zero)
         return x;  // the arctangent of a signed zero is that zero
+    const auto quick = [&]() -> std::optional<Extended> {
 #if TIRVANE_QUICK_PATH
-    if (!forced)
         if (const auto approximation = integer::ArcTangentApproximation(x, reference::ArcTangentTable()))
-            if (const auto rounded = integer::RoundedApproximation(*approximation))
-                return *rounded;
+            return integer::RoundedApproximation(*approximation);
 #endif
-    ++fallbacks;
-    return Apply(mpfr_atan, x);
+        return std::nullopt;
+    };
+    return EitherUnlessForced(quick, [&] { return Apply(mpfr_atan, x); });
 }
 
 Extended Sqrt(Extended x)

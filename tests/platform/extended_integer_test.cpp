@@ -75,6 +75,21 @@ public:
 
     std::uint64_t Bits() { return random_(); }
 
+    // A 64-bit digit of an integer division or product: all ones, zero, a power of two, just
+    // below all ones, a run of ones, or any; where digit estimates are most often too high
+    // and carries run furthest.
+    std::uint64_t Digit()
+    {
+        switch (random_() % 6) {
+        case 0: return ~std::uint64_t{0};
+        case 1: return std::uint64_t{0};
+        case 2: return std::uint64_t{1} << (random_() % 64);
+        case 3: return ~std::uint64_t{0} - random_() % 4;
+        case 4: return (random_() | std::uint64_t{0xffffffff}) << (random_() % 33);
+        default: return random_();
+        }
+    }
+
 private:
     std::mt19937_64 random_;
 };
@@ -361,7 +376,8 @@ TEST(ExtendedQuickPath, DecimalsAsMpfr)
             digits += static_cast<char>('0' + (values.Bits() % 4 == 0 ? 9 : values.Bits() % 10));
         std::string text = values.Bits() % 3 == 0 ? "-" : "";
         const std::size_t point = values.Bits() % (digits.size() + 1);
-        text += digits.substr(0, point) + (point < digits.size() && values.Bits() % 2 ? "." : "") + digits.substr(point);
+        const bool withPoint = point < digits.size() && values.Bits() % 2;
+        text += digits.substr(0, point) + (withPoint ? "." : "") + digits.substr(point);
         if (values.Bits() % 2)
             text += "e" + std::to_string(static_cast<int>(values.Bits() % 81) - 40);
         if (values.Bits() % 50 == 0)
@@ -373,7 +389,8 @@ TEST(ExtendedQuickPath, DecimalsAsMpfr)
                 ADD_FAILURE() << text << ": " << Parts(*fast) << ", MPFR " << Parts(exact);
         }
         if (!Same(runtime::ParseExtended(text), exact) && ++wrong <= 5)
-            ADD_FAILURE() << text << " read publicly: " << Parts(runtime::ParseExtended(text)) << ", MPFR " << Parts(exact);
+            ADD_FAILURE() << text << " read publicly: " << Parts(runtime::ParseExtended(text)) << ", MPFR "
+                          << Parts(exact);
     }
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(served, kCases / 10 * 5);
@@ -408,16 +425,7 @@ TEST(ExtendedQuickPath, LongDivisionIsExact)
 {
     using runtime::integer::Wide;
     HardValues values(16);
-    const auto digit = [&values] {
-        switch (values.Bits() % 6) {
-        case 0: return ~std::uint64_t{0};
-        case 1: return std::uint64_t{0};
-        case 2: return std::uint64_t{1} << (values.Bits() % 64);
-        case 3: return ~std::uint64_t{0} - values.Bits() % 4;
-        default: return values.Bits();
-        }
-    };
-    const auto normalised = [&digit] { return ((Wide{digit()} << 64) | digit()) | (Wide{1} << 127); };
+    const auto normalised = [&values] { return ((Wide{values.Digit()} << 64) | values.Digit()) | (Wide{1} << 127); };
     int wrong = 0;
     for (int i = 0; i < kCases; ++i) {
         const Wide a = normalised(), b = normalised();
@@ -435,16 +443,9 @@ TEST(ExtendedQuickPath, ProductsOfHalvesAreExact)
 {
     using runtime::integer::Wide;
     HardValues values(20);
-    const auto digit = [&values] {
-        switch (values.Bits() % 4) {
-        case 0: return ~std::uint64_t{0} - values.Bits() % 3;
-        case 1: return std::uint64_t{0xffffffff} << (values.Bits() % 33);
-        default: return values.Bits();
-        }
-    };
     int wrong = 0;
     for (int i = 0; i < kCases; ++i) {
-        const std::uint64_t a = digit(), b = digit();
+        const std::uint64_t a = values.Digit(), b = values.Digit();
         if (runtime::integer::detail::ProductOfHalves(a, b) != Wide{a} * b && ++wrong <= 5)
             ADD_FAILURE() << std::hex << a << " x " << b;
     }
@@ -458,23 +459,13 @@ TEST(ExtendedQuickPath, DigitDivisionIsExact)
 {
     using runtime::integer::Wide;
     HardValues values(17);
-    const auto digit = [&values] {
-        switch (values.Bits() % 6) {
-        case 0: return ~std::uint64_t{0};
-        case 1: return std::uint64_t{0};
-        case 2: return std::uint64_t{1} << (values.Bits() % 64);
-        case 3: return ~std::uint64_t{0} - values.Bits() % 4;
-        case 4: return (values.Bits() | std::uint64_t{0xffffffff}) << (values.Bits() % 33);
-        default: return values.Bits();
-        }
-    };
     int wrong = 0;
     for (int i = 0; i < kCases; ++i) {
-        const std::uint64_t divisor = digit() | (std::uint64_t{1} << 63);
-        std::uint64_t high = digit();
+        const std::uint64_t divisor = values.Digit() | (std::uint64_t{1} << 63);
+        std::uint64_t high = values.Digit();
         if (high >= divisor)
             high = divisor - 1 - high % 3;
-        const std::uint64_t low = digit();
+        const std::uint64_t low = values.Digit();
         const Wide dividend = (Wide{high} << 64) | low;
         const std::uint64_t quotient = static_cast<std::uint64_t>(dividend / divisor);
         const std::uint64_t remainder = static_cast<std::uint64_t>(dividend % divisor);

@@ -6,9 +6,15 @@
 # Needs deb-src in the apt sources.
 set -euo pipefail
 final=$1
-[ -f "$final/lib/libmpfr.a" ] && [ -f "$final/lib/libgmp.a" ] && exit 0
-sources=$(mktemp -d)
+built() { [ -f "$final/lib/libmpfr.a" ] && [ -f "$final/lib/libgmp.a" ]; }
+built && exit 0
 mkdir -p "$(dirname "$final")"
+# One builder at a time (CI's warm-up may be building them already): the others wait for it
+# and then find them built.
+exec {lock}>"$final.lock"
+flock -n "$lock" || { echo "GMP and MPFR for WebAssembly are being built by another run (CI's warm-up): waiting for it"; flock "$lock"; }
+built && exit 0
+sources=$(mktemp -d)
 final=$(cd "$(dirname "$final")" && pwd)/$(basename "$final")
 prefix=$(mktemp -d "$final.partial.XXXXXX")
 trap 'rm -rf "$sources" "$prefix"' EXIT

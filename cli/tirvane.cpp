@@ -158,7 +158,27 @@ int RunTable(const Request& request, Application& application, std::ostream& out
 // "Calculate" pressed, the results read.
 class GridRun {
 public:
-    GridRun(Application& application, grid::DistanceUnit units) : application_(application), units_(units) {}
+    // What an answer is written with beyond the short path's bearing and distance: each
+    // costs the batch time on every line, so only what the output shows is made.
+    struct Parts {
+        bool longPath = true;  // the long path's bearing and distance
+        bool words = true;     // the sentence a screen reader is given
+        bool stations = true;  // the stations' coordinates, for a map
+    };
+    // The parts the request's output shows.
+    static Parts PartsFor(const Request& request)
+    {
+        Parts parts;
+        parts.words = request.words;
+        parts.longPath = request.words || request.format == Format::Json || request.path != PathChoice::Short;
+        parts.stations = request.format == Format::Svg;
+        return parts;
+    }
+
+    GridRun(Application& application, grid::DistanceUnit units, Parts parts)
+        : application_(application), units_(units), parts_(parts)
+    {
+    }
 
     // The answer, or what went wrong (`error`), for the locators given (null: the default).
     GridResult Calculate(const std::string* first, const std::string* second)
@@ -183,17 +203,24 @@ public:
         const grid::BothWays& path = *click.path;
         const char separator = application_.DecimalSeparator();
         result.path = path;
-        const auto read = [&](GridField field) { return runtime::TextToFloat(fields[field].Text(), separator); };
-        result.quad = {read(GridField::Edit5), read(GridField::Edit6), read(GridField::Edit1), read(GridField::Edit2)};
         const auto number = [separator](double value) { return runtime::GeneralNumberText(value, separator); };
-        result.longBearing = number(path.longPath.bearing);
-        result.longDistance = number(path.longPath.distance);
         result.distanceInUnit = number(grid::DistanceIn(path.shortUnrounded.distanceKm, units_));
-        result.longDistanceInUnit = number(grid::DistanceIn(path.longUnrounded.distanceKm, units_));
-        const std::string_view unitWords = grid::UnitRow(units_).words;
-        result.spoken = grid::ShortPathWords(result.bearing, result.distanceInUnit, unitWords) + "; " +
-                        grid::LongPathWords(result.longBearing, result.longDistanceInUnit, unitWords) + ", " +
-                        click.spoken.description;
+        if (parts_.stations) {
+            const auto read = [&](GridField field) { return runtime::TextToFloat(fields[field].Text(), separator); };
+            result.quad = {read(GridField::Edit5), read(GridField::Edit6), read(GridField::Edit1),
+                           read(GridField::Edit2)};
+        }
+        if (parts_.longPath) {
+            result.longBearing = number(path.longPath.bearing);
+            result.longDistance = number(path.longPath.distance);
+            result.longDistanceInUnit = number(grid::DistanceIn(path.longUnrounded.distanceKm, units_));
+        }
+        if (parts_.words) {
+            const std::string_view unitWords = grid::UnitRow(units_).words;
+            result.spoken = grid::ShortPathWords(result.bearing, result.distanceInUnit, unitWords) + "; " +
+                            grid::LongPathWords(result.longBearing, result.longDistanceInUnit, unitWords) + ", " +
+                            click.spoken.description;
+        }
         return result;
     }
 
@@ -215,6 +242,7 @@ public:
 private:
     Application& application_;
     grid::DistanceUnit units_;
+    Parts parts_;
     DGrid1InMemory window_;
 };
 
@@ -228,7 +256,7 @@ void WriteMap(std::ostream& out, const Request& request, const GridResult& resul
 
 int RunGrid(const Request& request, Application& application, std::ostream& out, std::ostream& err)
 {
-    GridRun run(application, request.units);
+    GridRun run(application, request.units, GridRun::PartsFor(request));
     if (request.format == Format::Svg) {
         const auto& locators = request.locators;
         const GridResult result =
@@ -289,7 +317,7 @@ bool ReadLine(std::istream& in, std::string& line, bool first)
 int RunGridBatch(const Request& request, Application& application, std::istream& in, std::ostream& out,
                  std::ostream& err)
 {
-    GridRun run(application, request.units);
+    GridRun run(application, request.units, GridRun::PartsFor(request));
     GridWriter writer(out, request.format, request.words, true, request.units, request.path);
     writer.Begin();
     std::string line;

@@ -128,6 +128,11 @@ CASES = [
          "Great-circle map centred on EM13NA",
          "Map centred on EM13NA. JO01UB lies northeast, short path 41 degrees, 7744 km; long path 221 degrees, "
          "32196 km; dark at JO01UB at 2214 UTC on January 2, 2027."), None, 0),
+    # At 0700 UTC it is still dark in southern England and already day where the equator
+    # meets the prime meridian: the map tells the station's own sky, where it is.
+    ("a map's words tell the sky where the second station is", ["grid", "EM13NA", "JO01UB", "--format", "svg",
+                                                                 "--time", "2027-01-02T07:00Z"], None, {},
+     lambda out: svg_title_and_words(out)[1].endswith("; dark at JO01UB at 0700 UTC on January 2, 2027."), None, 0),
     ("a map of now, the window's default locators", ["grid", "--format", "svg"], None, {},
      lambda out: svg_title_and_words(out)[1].endswith("; daylight at JO01UB now."), None, 0),
     ("a map of a locator the window refuses", ["grid", "EM13NAX", "--format", "svg"], None, {}, "",

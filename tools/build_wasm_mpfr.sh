@@ -9,10 +9,10 @@ final=$1
 built() { [ -f "$final/lib/libmpfr.a" ] && [ -f "$final/lib/libgmp.a" ]; }
 built && exit 0
 mkdir -p "$(dirname "$final")"
-# One builder at a time (CI's warm-up may be building them already): the others wait for it
-# and then find them built.
+# One builder at a time (two commands that build the site may run at once): the others wait
+# for it and then find them built.
 exec {lock}>"$final.lock"
-flock -n "$lock" || { echo "GMP and MPFR for WebAssembly are being built by another run (CI's warm-up): waiting for it"; flock "$lock"; }
+flock -n "$lock" || { echo "GMP and MPFR for WebAssembly are being built by another command: waiting for it"; flock "$lock"; }
 built && exit 0
 sources=$(mktemp -d)
 final=$(cd "$(dirname "$final")" && pwd)/$(basename "$final")

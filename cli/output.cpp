@@ -158,7 +158,7 @@ std::vector<Cell> GridCells(const GridResult& r, Format format, grid::DistanceUn
     };
     if (json || path != PathChoice::Long)
         addPath("", r.bearing, r.distance, r.distanceInUnit);
-    if (json || path != PathChoice::Short)
+    if (AnswerShowsLongPath(format, false, path))
         addPath("long_path_", r.longBearing, r.longDistance, r.longDistanceInUnit);
     cells.push_back({"error", r.error, Column::Optional});
     return cells;

@@ -49,6 +49,13 @@ struct GridResult {
     grid::BothWays path;        // and the path both ways
 };
 
+// Whether an answer written so shows the long path: asked for by --path, always in json,
+// and in the words, which tell both paths.
+inline bool AnswerShowsLongPath(Format format, bool words, PathChoice path)
+{
+    return words || format == Format::Json || path != PathChoice::Short;
+}
+
 // Loxbear's answers, one line (or record) each: in a batch a reader that sends one pair and
 // reads one line never waits for ever, and an error cannot be taken for an answer.
 class GridWriter {

@@ -170,7 +170,7 @@ public:
     {
         Parts parts;
         parts.words = request.words;
-        parts.longPath = request.words || request.format == Format::Json || request.path != PathChoice::Short;
+        parts.longPath = AnswerShowsLongPath(request.format, request.words, request.path);
         parts.stations = request.format == Format::Svg;
         return parts;
     }

@@ -98,27 +98,17 @@ void ListBox::Clear()
 
 void ListBox::AppendLine(const layout::ListLine& line)
 {
-    // The line as pieces in order, each space between cells one piece and each cell another.
-    std::vector<std::string> pieces;
-    std::vector<int> isCell;
-    std::size_t at = 0;
-    for (const layout::TextSpan& cell : line.cells) {
-        if (cell.start > at) {
-            pieces.push_back(line.text.substr(at, cell.start - at));
-            isCell.push_back(0);
-        }
-        pieces.push_back(line.text.substr(cell.start, cell.length));
-        isCell.push_back(1);
-        at = cell.start + cell.length;
+    // The cells in order, a tab between each; a line without cells is one cell. Cells are
+    // parts of the line, which holds no tab.
+    std::string columns;
+    for (std::size_t i = 0; i < line.cells.size(); ++i) {
+        if (i > 0)
+            columns += '\t';
+        columns.append(line.text, line.cells[i].start, line.cells[i].length);
     }
-    if (at < line.text.size() || line.cells.empty()) {
-        pieces.push_back(line.text.substr(at));
-        isCell.push_back(line.cells.empty() ? 1 : 0);
-    }
-    std::vector<const char*> texts;
-    for (const std::string& piece : pieces)
-        texts.push_back(piece.c_str());
-    webforms_list_append(Handle(), texts.data(), isCell.data(), static_cast<int>(texts.size()), line.spoken.c_str());
+    if (line.cells.empty())
+        columns = line.text;
+    webforms_list_append(Handle(), line.text.c_str(), columns.c_str(), line.spoken.c_str());
 }
 
 void ListBox::BeginUpdate()

@@ -27,7 +27,9 @@ void webforms_set_text(int handle, const char* text);
 void webforms_list_clear(int handle);
 void webforms_list_begin_update(int handle);
 void webforms_list_end_update(int handle);
-void webforms_list_append(int handle, const char* const* pieces, const int* isCell, int count, const char* spoken);
+// A row: its line as the list draws it, its cells with a tab between each (drawn as
+// columns on a phone), and what a screen reader says of it ("" for the line itself).
+void webforms_list_append(int handle, const char* line, const char* columns, const char* spoken);
 // A command of the window's in the list's menu after Copy (its `index`-th), and its key:
 // Ctrl and `letter`.
 void webforms_list_command(int handle, int index, const char* text, int letter);

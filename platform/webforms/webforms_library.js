@@ -94,7 +94,15 @@ mergeInto(LibraryManager.library, {
         edit.classList.toggle('result', phone);
       });
       client.wfPhone = phone;
+      client.querySelectorAll('.listbox .row').forEach(function (row) { WebForms.showRow(row, phone); });
       if (focused && focused !== document.activeElement && client.contains(focused)) focused.focus({ preventScroll: true });
+    },
+    // A row's text: on a desktop its line as the list draws it, spaces kept; on a phone its
+    // cells alone with a tab between each, which the sheet's tab stops set in columns. One
+    // text a row: the browser lays out and draws a text for each row, not an element for each
+    // cell, which is what a table's new rows cost on a slow phone.
+    showRow: function (row, phone) {
+      row.textContent = phone ? row.wfColumns : row.wfLine;
     },
     // Asks the browser where the device is, once, and hands the answer to the program: a
     // position, or the failure as the browser numbers it (1 not allowed, 2 not known, 3 not in
@@ -253,11 +261,12 @@ mergeInto(LibraryManager.library, {
       });
     },
     // Ctrl+C (Command+C on a Mac) or Ctrl+Insert in a list, or the browser's own Copy while it
-    // has the focus, copies every row as drawn, one per line; the program is told how many.
+    // has the focus, copies every row's line as the desktop draws it, one per line, on a phone
+    // too; the program is told how many.
     copyKeys: function (list, handle) {
       var copied = function () {
         var all = list.querySelectorAll('[role=option]'), text = '';
-        for (var i = 0; i < all.length; i++) text += all[i].textContent + '\n';
+        for (var i = 0; i < all.length; i++) text += all[i].wfLine + '\n';
         return { text: text, rows: all.length };
       };
       var told = function (rows) { _webforms_list_copied(handle, rows); };
@@ -570,11 +579,11 @@ mergeInto(LibraryManager.library, {
       var heads = document.createElement('div');
       heads.className = 'heads';
       heads.setAttribute('aria-hidden', 'true');
-      for (var i = 0; i < headCount; i++) {
-        var head = document.createElement('span');
-        head.textContent = UTF8ToString(HEAPU32[(columnHeads >> 2) + i]);
-        heads.appendChild(head);
-      }
+      var names = [];
+      for (var i = 0; i < headCount; i++) names.push(UTF8ToString(HEAPU32[(columnHeads >> 2) + i]));
+      // A tab between each, as between a row's cells: the heads stand over their columns.
+      heads.textContent = names.join('\t');
+      element.style.setProperty('--columns', headCount);
       element.appendChild(heads);
       element.wfHeads = heads;
     }
@@ -754,23 +763,17 @@ mergeInto(LibraryManager.library, {
   },
 
   webforms_list_append__deps: ['$WebForms'],
-  webforms_list_append: function (handle, pieces, isCell, count, spoken) {
+  webforms_list_append: function (handle, line, columns, spoken) {
     var list = WebForms.element(handle);
     var row = document.createElement('div');
     row.setAttribute('role', 'option');
     row.setAttribute('aria-selected', 'false');
     row.id = WebForms.uniqueId('row');
     row.className = 'row';
-    // Each cell in an element of its own, the spaces between them kept: drawn as they are
-    // on the desktop, as columns on a phone.
-    for (var i = 0; i < count; i++) {
-      var piece = UTF8ToString(HEAPU32[(pieces >> 2) + i]);
-      if (!HEAP32[(isCell >> 2) + i]) { row.appendChild(document.createTextNode(piece)); continue; }
-      var cell = document.createElement('span');
-      cell.className = 'cell';
-      cell.textContent = piece;
-      row.appendChild(cell);
-    }
+    row.wfLine = UTF8ToString(line);
+    row.wfColumns = UTF8ToString(columns);
+    var client = list.closest('.client');
+    WebForms.showRow(row, !!(client && client.wfPhone));
     var words = UTF8ToString(spoken);
     if (words) row.setAttribute('aria-label', words);
     (list.wfPending || list).appendChild(row);

@@ -345,14 +345,40 @@ describe('on a phone each window is laid out for the phone, from the same descri
         await control(page, button).tap();
         if (program === 'almanor') {
           assert.equal((await rows(page)).length, 32);
-          // The table reads without zooming: each row's six parts in columns, none cut off.
-          const row = await page.locator('.listbox .row').first().evaluate((element) => ({
-            cells: Array.from(element.querySelectorAll('.cell'), (cell) => cell.textContent),
-            font: parseFloat(getComputedStyle(element).fontSize),
-            fits: element.scrollWidth <= element.clientWidth,
-          }));
-          assert.deepEqual(row.cells, ['1313', '0011', '2/15', '1703', '0658', '46']);
-          assert.ok(row.font >= 16 && row.fits, JSON.stringify(row));
+          // The table reads without zooming: each row's six parts in columns under their
+          // heads, every row's the same, none cut off.
+          const table = await page.locator('[data-name=ListBox1]').evaluate((list) => {
+            const parts = (element) => {
+              const text = element.firstChild;
+              let at = 0;
+              return text.data.split('\t').map((part) => {
+                const range = document.createRange();
+                range.setStart(text, at);
+                range.setEnd(text, at + part.length);
+                at += part.length + 1;
+                const box = range.getBoundingClientRect();
+                return { part, left: box.left, right: box.right };
+              });
+            };
+            const rows = list.querySelectorAll('.row');
+            return {
+              heads: parts(list.querySelector('.heads')),
+              first: parts(rows[0]),
+              last: parts(rows[rows.length - 1]),
+              font: parseFloat(getComputedStyle(rows[0]).fontSize),
+              fits: Array.from(rows).every((row) => row.scrollWidth <= row.clientWidth),
+            };
+          });
+          assert.deepEqual(table.first.map((c) => c.part), ['1313', '0011', '2/15', '1703', '0658', '46']);
+          assert.deepEqual(table.heads.map((c) => c.part), ['A rise', 'A set', 'Date', 'B rise', 'B set', 'Day']);
+          for (const cells of [table.first, table.last, table.heads]) {
+            assert.equal(cells.length, 6);
+            cells.forEach((cell, i) => {
+              assert.ok(Math.abs(cell.left - table.heads[i].left) < 1, `${cell.part} under ${table.heads[i].part}`);
+              if (i > 0) assert.ok(cells[i - 1].right < cell.left, `${cells[i - 1].part} ends before ${cell.part}`);
+            });
+          }
+          assert.ok(table.font >= 16 && table.fits, JSON.stringify(table));
         } else {
           assert.equal(await control(page, 'Edit8').inputValue(), '7744');
         }
@@ -406,7 +432,7 @@ describe('on a phone each window is laid out for the phone, from the same descri
           const box = list.querySelector('.heads').getBoundingClientRect();
           return { text: list.querySelector('.heads').textContent, atTop: Math.abs(box.top - top) < 1, scrolled: list.scrollTop > 0 };
         });
-        assert.deepEqual(heads, { text: 'A riseA setDateB riseB setDay', atTop: true, scrolled: true });
+        assert.deepEqual(heads, { text: 'A rise\tA set\tDate\tB rise\tB set\tDay', atTop: true, scrolled: true });
       } else {
         assert.equal(await control(page, 'Edit8').inputValue(), '16953');  // as tirvane grid IO91WM QF56OD answers
       }

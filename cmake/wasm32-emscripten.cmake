@@ -11,9 +11,11 @@ list(APPEND CMAKE_FIND_ROOT_PATH ${TIRVANE_WASM_PREFIX})
 # The run-time's floating-point faults are C++ exceptions: wasm's own exception handling.
 set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
 set(CMAKE_C_FLAGS_INIT "-fwasm-exceptions")
-# Programs grow their memory as they need. Test programs run under node (the tests' folders
-# add node's own link options).
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1")
+# Programs grow their memory as they need. Their allocator is emscripten's small one
+# (emmalloc): the pages' .wasm 8 KB smaller, and no click or run measurably slower, since the
+# arithmetic allocates nothing and a click only a few hundred strings. Test programs run
+# under node (the tests' folders add node's own link options).
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc")
 set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch)
 # Test programs load their .wasm at once (node's own fetch would need a server) and read the
 # machine's files directly.

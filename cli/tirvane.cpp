@@ -185,8 +185,9 @@ public:
     {
         GridResult result = Type(first, second);
         const auto& fields = window_.Fields();
-        grid::ResultSpeech speech;  // a freshly opened window has said nothing yet
-        const loxbear::Click click = loxbear::Calculate(fields, speech, *window_.Edit9);
+        // A freshly opened window has said nothing yet; its words are made only when asked for.
+        grid::ResultSpeech speech;
+        const loxbear::Click click = loxbear::Calculate(fields, parts_.words ? &speech : nullptr, *window_.Edit9);
         if (!click.outcome)
             result.error = application_.TakeError();
         // Named as the window names the field ("1st Grid"), with the words it writes there.

@@ -25,12 +25,13 @@ struct Click {
     std::optional<grid::BothWays> path;  // after a result: the path both ways round
 };
 
-// One "Calculate"; `speech` remembers, from one to the next, which pair the results are for.
-// After a result the long path is written into `longPathLine` ("Long path 221°, 32196 km")
-// and told after the short path; otherwise the line keeps what it showed, as the bearing
-// and distance fields do.
+// One "Calculate"; `speech` remembers, from one to the next, which pair the results are for
+// (null where nobody is told: a script that asks for no words, whose click then says
+// nothing). After a result the long path is written into `longPathLine` ("Long path 221°,
+// 32196 km") and told after the short path; otherwise the line keeps what it showed, as the
+// bearing and distance fields do.
 template <class Kit>
-Click Calculate(const DGrid1FieldControls<Kit>& fields, grid::ResultSpeech& speech, typename Kit::Edit& longPathLine)
+Click Calculate(const DGrid1FieldControls<Kit>& fields, grid::ResultSpeech* speech, typename Kit::Edit& longPathLine)
 {
     using grid::GridField;
     const auto shown = [&fields](GridField field) {
@@ -50,11 +51,13 @@ Click Calculate(const DGrid1FieldControls<Kit>& fields, grid::ResultSpeech& spee
         const std::string bearing = runtime::GeneralNumberText(both.longPath.bearing, decimalSeparator);
         const std::string distance = runtime::GeneralNumberText(both.longPath.distance, decimalSeparator);
         layout::EditText<typename Kit::Edit>::Write(longPathLine, grid::LongPathLine(bearing, distance));
-        longPathWords = grid::LongPathWords(bearing, distance, "kilometers");
+        if (speech)
+            longPathWords = grid::LongPathWords(bearing, distance, "kilometers");
     });
     return {outcome,
-            speech.After(outcome, firstLocator, secondLocator, shown(GridField::Edit3), shown(GridField::Edit8),
-                         longPathWords),
+            speech ? speech->After(outcome, firstLocator, secondLocator, shown(GridField::Edit3),
+                                   shown(GridField::Edit8), longPathWords)
+                   : grid::SpokenResults{},
             outcome == grid::GridOutcome::Computed ? std::optional<grid::BothWays>(both) : std::nullopt};
 }
 

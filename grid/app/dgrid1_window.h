@@ -35,7 +35,7 @@ public:
 
     void Button1Click()
     {
-        const Click click = Calculate(fields_, speech_, *this->Edit9);
+        const Click click = Calculate(fields_, &speech_, *this->Edit9);
         const grid::SpokenResults& spoken = click.spoken;
         if (!spoken.announcement.empty())
             this->Announce(spoken.announcement);

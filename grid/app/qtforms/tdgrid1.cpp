@@ -15,7 +15,7 @@ TDGrid1::TDGrid1(QWidget* parent) : QWidget(parent)
 
 void TDGrid1::Button1Click()
 {
-    const loxbear::Click click = loxbear::Calculate(fields_, speech_, *Edit9);
+    const loxbear::Click click = loxbear::Calculate(fields_, &speech_, *Edit9);
     const grid::SpokenResults& spoken = click.spoken;
     if (!spoken.announcement.empty())
         qtforms::Announce(QString::fromStdString(spoken.announcement));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -197,9 +198,20 @@ public:
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
         startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                            &process_))
-            return;
+        // Wine now and then fails to start a program while another is starting or ending (seen
+        // with two cores busy): such a failure is said, with Windows' error, and the program
+        // started once more; a second failure fails the test.
+        for (int attempt = 1; !CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                              nullptr, &startup, &process_);
+             ++attempt) {
+            const DWORD error = GetLastError();
+            if (attempt == 2) {
+                ADD_FAILURE() << program << " did not start twice (CreateProcessW: error " << error << ")";
+                return;
+            }
+            std::fprintf(stderr, "%s did not start (CreateProcessW: error %lu); starting it once more\n", program,
+                         static_cast<unsigned long>(error));
+        }
         PumpUntil([&] { return (window_ = FindWindowW(L"TirvaneForm", caption.c_str())) != nullptr; }, 20000);
         if (!window_) {
             DWORD code = 0;

@@ -260,7 +260,14 @@ async function calculates(page, program, what, t, address) {
     if (!(await windowUp())) assert.fail(`${what}: no window, also when asked again`);
   }
   await control(page, button).click();
-  if (program === 'almanor') assert.equal((await rows(page)).length, 32, what);
+  // The table as soon as the page has handled the click, within 5 s: WebKitGTK under load
+  // has once been read with no rows right after the click.
+  let shown = await rows(page);
+  for (const end = Date.now() + 5000; program === 'almanor' && shown.length !== 32 && Date.now() < end;) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    shown = await rows(page);
+  }
+  if (program === 'almanor') assert.equal(shown.length, 32, what);
   else assert.equal(await control(page, 'Edit8').inputValue(), '7744', what);
 }
 

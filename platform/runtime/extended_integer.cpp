@@ -50,16 +50,15 @@ constexpr Factorials kFactorials = [] {
     return f;
 }();
 
-// 1/k! as doubles, for the series' far terms (each within 2^-47 of its value: one rounding
-// per division).
+// 1/k! as doubles, for the series' far terms: each the fixed-point value (within 2^-125)
+// rounded to a double once, so within 2^-53 of 1/k! relatively, and a little more.
 struct DoubleFactorials {
     double inverse[kTerms];
 };
 constexpr DoubleFactorials kDoubleFactorials = [] {
     DoubleFactorials f{};
-    f.inverse[0] = 1;
-    for (int k = 1; k < kTerms; ++k)
-        f.inverse[k] = f.inverse[k - 1] / k;
+    for (int k = 0; k < kTerms; ++k)
+        f.inverse[k] = static_cast<double>(kFactorials.inverse[k]) * 0x1p-126;
     return f;
 }();
 
@@ -70,44 +69,66 @@ double AsDouble(Wide v)
            static_cast<double>(static_cast<std::uint64_t>(v)) * 0x1p-126;
 }
 
-// c_from - r^2 c_(from+2) + r^4 c_(from+4) - ..., c_k = 1/k!, up to c_35: the series' far
-// terms by Horner's rule in doubles, in units of 2^-126. For `from` 23 (24) the sum is
-// below 2^-74 (2^-79), so its relative error of at most 2^-45 is below 2^7 (2^2) units.
+// What a series gives: its value and the bound of its error, both in units of 2^-126.
+struct SeriesValue {
+    Wide value;
+    Wide error;
+};
+
+// The series' far terms c_from - r^2 c_(from+2) + r^4 c_(from+4) - ... + r^14 c_(from+14),
+// c_k = 1/k!, for `from` 13 (the sine) or 12 (the cosine), by Horner's rule in doubles, in
+// units of 2^-126, cut off below 2^40 units. The terms left out are below
+// 0.8^16/28! < 2^-102 (2^24 units). The coefficients are within 2^-53 relatively, r^2 within 2^-52, and
+// the products and differences round once each; each term but the first is below 0.0036 of
+// the one before (r^2 < 0.64, (from+1)(from+2) >= 182), so the doubles' relative error stays
+// below 2^-50.5. The sums are below 1/12! < 2^-28.8 and 1/13! < 2^-32.5: their error is
+// below 2^46.7 + 2^40 < 2^47 units for the cosine and 2^43 + 2^40 < 2^43.2 for the sine.
 Wide FarTerms(int from, double r2)
 {
-    double sum = kDoubleFactorials.inverse[from % 2 == 1 ? 35 : 34];
-    for (int k = (from % 2 == 1 ? 33 : 32); k >= from; k -= 2)
+    double sum = kDoubleFactorials.inverse[from + 14];
+    for (int k = from + 12; k >= from; k -= 2)
         sum = kDoubleFactorials.inverse[k] - r2 * sum;
-    return static_cast<Wide>(static_cast<std::uint64_t>(sum * 0x1p126));
+    // Below 2^-28.8 x 2^86 = 2^57.2: a whole number of 2^40 units that a 64-bit integer holds.
+    return Wide{static_cast<std::uint64_t>(sum * 0x1p86)} << 40;
 }
+
+// The far terms' error bound, as it reaches the series' value: multiplied by r^12 through
+// Horner's rule (and by r once more for the sine), r^12 taken from r^2 as a double and
+// bounded over, times the far terms' bound taken over twice (2^48 and 2^44.2 units).
+Wide FarTermsError(double r2, double r, bool sine)
+{
+    const double r4 = r2 * r2, r12 = r4 * r4 * r4;
+    const double reach = sine ? r12 * r * 0x1.8p44 : r12 * 0x1p48;  // 1.5 x 2^44 > 2^44.2
+    return static_cast<Wide>(static_cast<std::uint64_t>(reach * (1 + 0x1p-40))) + 1;
+}
+
+// The near terms' error bound, in units of 2^-126: r comes from the reduction at most one
+// unit off (r^2 then at most seven), each coefficient at most two units low, each product
+// at most five. Through Horner's rule with r^2 < 0.64 the partial sums' error
+// e_k <= 7 + 7 S_(k+2) + 0.64 e_(k+2) stays below 20 units, and the sine's last product
+// adds its own five and r's one: below 23 units in all. The bound is taken over twice that.
+constexpr Wide kSeriesError = 64;
 
 // Taylor's series of sin r and cos r for 0 <= r < 0.8 by Horner's rule, from r and r^2: the
-// terms left out are below 0.8^36/36! < 2^-140; the terms from r^23 (r^24) on are summed in
-// doubles, the nearer ones in fixed point. Every partial sum stays between 0 and 1.
-Wide SineSeries(Wide r, Wide r2)
+// terms from r^13 (r^12) on summed in doubles, the nearer ones in fixed point. Every partial
+// sum stays between 0 and 1.
+SeriesValue SineSeries(Wide r, Wide r2)
 {
-    Wide sum = FarTerms(23, AsDouble(r2));
-    for (int k = 21; k >= 1; k -= 2)
+    const double r2d = AsDouble(r2);
+    Wide sum = FarTerms(13, r2d);
+    for (int k = 11; k >= 1; k -= 2)
         sum = kFactorials.inverse[k] - Times(r2, sum);
-    return Times(r, sum);
+    return {Times(r, sum), kSeriesError + FarTermsError(r2d, AsDouble(r), true)};
 }
 
-Wide CosineSeries(Wide r2)
+SeriesValue CosineSeries(Wide r2)
 {
-    Wide sum = FarTerms(24, AsDouble(r2));
-    for (int k = 22; k >= 0; k -= 2)
+    const double r2d = AsDouble(r2);
+    Wide sum = FarTerms(12, r2d);
+    for (int k = 10; k >= 0; k -= 2)
         sum = kFactorials.inverse[k] - Times(r2, sum);
-    return sum;
+    return {sum, kSeriesError + FarTermsError(r2d, 0, false)};
 }
-
-// The error bound of either series' value, in units of 2^-126: r comes from the reduction
-// at most one unit off (r^2 then at most seven), each coefficient at most two units low,
-// each product at most five. Through Horner's rule with r^2 < 0.64 the partial sums' error
-// e_k <= 7 + 7 S_(k+2) + 0.64 e_(k+2) stays below 20 units, and the sine's last product
-// adds its own five and r's one: below 23 units in all. The far terms' error of at most 2^7
-// units is multiplied by r^22 < 0.008 on its way to the sum: below one unit more. The bound
-// is taken over twice that.
-constexpr Wide kSeriesError = 64;
 
 // pi/2 x 2^190, cut off: the hexadecimal digits of pi (3.243F6A88...) to 2^-192, shifted.
 struct Limbs {
@@ -235,11 +256,11 @@ std::optional<Approximation> TrigonometricApproximation(const Extended& x, bool 
     // sin(k pi/2 + r): +sin r, +cos r, -sin r, -cos r in quarters 0 to 3; cos x is sin(x + pi/2).
     const int quarter = (at->quarter + (cosine ? 1 : 0)) % 4;
     const bool fromCosine = quarter % 2 == 1;
-    const Wide value = fromCosine ? CosineSeries(at->r2) : SineSeries(at->r.magnitude, at->r2);
+    const SeriesValue series = fromCosine ? CosineSeries(at->r2) : SineSeries(at->r.magnitude, at->r2);
     bool negative = quarter >= 2;
     if (!fromCosine && at->r.negative)
         negative = !negative;
-    return Approximation{negative, value, kSeriesError, -kPoint};
+    return Approximation{negative, series.value, series.error, -kPoint};
 }
 
 
@@ -297,17 +318,22 @@ std::optional<Approximation> TangentApproximation(const Extended& x)
     if (!at)
         return std::nullopt;
     // tan(k pi/2 + r) is tan r for even k and -1/tan r = -cos r / sin r for odd k.
-    const Wide sine = SineSeries(at->r.magnitude, at->r2);
-    const Wide cosine = CosineSeries(at->r2);
+    const SeriesValue sine = SineSeries(at->r.magnitude, at->r2);
+    const SeriesValue cosine = CosineSeries(at->r2);
     const bool odd = at->quarter % 2 == 1;
-    const Wide numerator = odd ? cosine : sine, denominator = odd ? sine : cosine;
-    // Each within kSeriesError units: the quotient's relative error is below 64/n + 64/d,
-    // and below two of its last units from the division.
-    if (numerator < (Wide{1} << 80) || denominator < (Wide{1} << 80))
+    const SeriesValue& numerator = odd ? cosine : sine;
+    const SeriesValue& denominator = odd ? sine : cosine;
+    // The quotient's relative error is below e_n/n + e_d/d, with n (and d) at least 2^top:
+    // q e_n 2^-top each, taken over twice as (q >> (top - 1)) e_n, and two of its last units
+    // from the division. The products stay below 2^94: q >> (top - 1) is below 2^49 and each
+    // error below 2^45.
+    if (numerator.value < (Wide{1} << 80) || denominator.value < (Wide{1} << 80))
         return std::nullopt;
-    const int topN = TopBit(numerator), topD = TopBit(denominator);
-    const Wide quotient = NormalisedQuotient(numerator << (127 - topN), denominator << (127 - topD));
-    const Wide error = (quotient >> (topN - 7)) + (quotient >> (topD - 7)) + 4;
+    const int topN = TopBit(numerator.value), topD = TopBit(denominator.value);
+    const Wide quotient =
+        NormalisedQuotient(numerator.value << (127 - topN), denominator.value << (127 - topD));
+    const Wide error = ((quotient >> (topN - 1)) + 1) * numerator.error +
+                       ((quotient >> (topD - 1)) + 1) * denominator.error + 4;
     return Approximation{odd != at->r.negative, quotient, error, topN - topD - 127};
 }
 

@@ -340,17 +340,19 @@ TEST(ExtendedQuickPath, ErrorBoundsHoldAgainst400Bits)
         return runtime::integer::ArcTangentApproximation(x, runtime::reference::ArcTangentTable());
     };
     // Each approximation's largest error, as a share of its bound, against the share the
-    // analysis beside the code gives as the worst case (23 and 18 of 64 units; the tangent's
-    // bound is relative, made from the two series' bounds).
+    // analysis beside the code gives as the worst case: the sine's and cosine's bounds are
+    // 64 units for the terms in fixed point (23 analysed) and twice the analysed error of the
+    // terms in doubles, so at most half; the arctangent's 18 of 64; the tangent's bound is
+    // relative, made from the two series' bounds taken over twice.
     struct Measured {
         const char* name;
         double share;
         double analysed;
     };
     const Measured measured[] = {
-        {"sin", LargestShareOfTheBound(+sine, mpfr_sin, 11), 23.0 / 64},
-        {"cos", LargestShareOfTheBound(+cosine, mpfr_cos, 12), 23.0 / 64},
-        {"tan", LargestShareOfTheBound(runtime::integer::TangentApproximation, mpfr_tan, 13), 23.0 / 64},
+        {"sin", LargestShareOfTheBound(+sine, mpfr_sin, 11), 0.5},
+        {"cos", LargestShareOfTheBound(+cosine, mpfr_cos, 12), 0.5},
+        {"tan", LargestShareOfTheBound(runtime::integer::TangentApproximation, mpfr_tan, 13), 0.5},
         {"atan", LargestShareOfTheBound(+arctangent, mpfr_atan, 14), 18.0 / 64},
     };
     for (const auto& [name, share, analysed] : measured) {

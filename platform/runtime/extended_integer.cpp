@@ -363,20 +363,25 @@ constexpr Odds kOdds = [] {
 }();
 
 // atan v = v - v^3/3 + v^5/5 - ... for 0 <= v <= 1/32 by Horner's rule: the terms left out
-// are below 2^-139. Those from v^15 on are summed in doubles, a sum below 1/15 within 2^-50
-// of it, so within 2^73 units, which reaches the result multiplied by v^15 <= 2^-75: below
-// a unit. The nearer terms in fixed point.
-Wide ArcTangentSeries(Wide v)
+// are below 2^-139. Those from v^9 on are summed in doubles: 1/9 - v^2/11 + ... + v^16/25,
+// each term below 2^-10 of the one before, so within 2^-50.5 of its value relatively (the
+// coefficients and v^2 within 2^-52, a rounding in each step), below 1/9 < 2^-3.1, and cut
+// off below 2^64 units: within 2^72.4 units. That error reaches the value multiplied by v^9;
+// its bound is taken over twice, from v as a double and bounded over. The nearer terms in
+// fixed point.
+SeriesValue ArcTangentSeries(Wide v)
 {
     const Wide v2 = Times(v, v);
-    const double v2d = AsDouble(v2);
+    const double v2d = AsDouble(v2), vd = AsDouble(v);
     double far = 1.0 / 25;
-    for (int k = 23; k >= 15; k -= 2)
+    for (int k = 23; k >= 9; k -= 2)
         far = 1.0 / k - v2d * far;
     Wide sum = Wide{static_cast<std::uint64_t>(far * 0x1p62)} << 64;  // cut off below 2^64 units
-    for (int k = 13; k >= 1; k -= 2)
+    for (int k = 7; k >= 1; k -= 2)
         sum = kOdds.inverse[k] - Times(v2, sum);
-    return Times(v, sum);
+    const double v4 = v2d * v2d, v9 = v4 * v4 * vd;
+    const Wide farError = static_cast<Wide>(static_cast<std::uint64_t>(v9 * 0x1.6p73 * (1 + 0x1p-40))) + 1;
+    return {Times(v, sum), farError};
 }
 
 }  // namespace
@@ -408,14 +413,14 @@ std::optional<Approximation> ArcTangentApproximation(const Extended& x, const Ar
         const int topN = TopBit(difference), topD = TopBit(denominator);
         v = NormalisedQuotient(difference << (127 - topN), denominator << (127 - topD)) >> (1 + topD - topN);
     }
-    const Wide rest = ArcTangentSeries(v);
-    Wide value = below ? table.of[j] - rest : table.of[j] + rest;
+    const SeriesValue rest = ArcTangentSeries(v);
+    Wide value = below ? table.of[j] - rest.value : table.of[j] + rest.value;
     if (inverted)
         value = ((Wide{kHalfPi.limb[2]} << 64) | kHalfPi.limb[1]) - value;
     // t within two units, the quotient within four, the series' own products within ten
     // (five each, damped by v^2 <= 2^-10 but for the last two), the table and pi/2 within one
-    // each: below 18 units in all, taken over three times.
-    return Approximation{x.IsNegative(), value, kSeriesError, -kPoint};
+    // each: below 18 units in all, taken over three times; and the series' far terms.
+    return Approximation{x.IsNegative(), value, kSeriesError + rest.error, -kPoint};
 }
 
 std::optional<Extended> Tangent(const Extended& x)

@@ -342,8 +342,8 @@ TEST(ExtendedQuickPath, ErrorBoundsHoldAgainst400Bits)
     // Each approximation's largest error, as a share of its bound, against the share the
     // analysis beside the code gives as the worst case: the sine's and cosine's bounds are
     // 64 units for the terms in fixed point (23 analysed) and twice the analysed error of the
-    // terms in doubles, so at most half; the arctangent's 18 of 64; the tangent's bound is
-    // relative, made from the two series' bounds taken over twice.
+    // terms in doubles, so at most half; the arctangent's likewise (18 of its 64 units); the
+    // tangent's bound is relative, made from the two series' bounds taken over twice.
     struct Measured {
         const char* name;
         double share;
@@ -353,7 +353,7 @@ TEST(ExtendedQuickPath, ErrorBoundsHoldAgainst400Bits)
         {"sin", LargestShareOfTheBound(+sine, mpfr_sin, 11), 0.5},
         {"cos", LargestShareOfTheBound(+cosine, mpfr_cos, 12), 0.5},
         {"tan", LargestShareOfTheBound(runtime::integer::TangentApproximation, mpfr_tan, 13), 0.5},
-        {"atan", LargestShareOfTheBound(+arctangent, mpfr_atan, 14), 18.0 / 64},
+        {"atan", LargestShareOfTheBound(+arctangent, mpfr_atan, 14), 0.5},
     };
     for (const auto& [name, share, analysed] : measured) {
         std::printf("%s: the approximation's largest error is %.3f of its bound (the analysis: %.3f)\n", name, share,

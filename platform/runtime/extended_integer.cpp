@@ -75,31 +75,39 @@ struct SeriesValue {
     Wide error;
 };
 
-// The series' far terms c_from - r^2 c_(from+2) + r^4 c_(from+4) - ... + r^14 c_(from+14),
-// c_k = 1/k!, for `from` 13 (the sine) or 12 (the cosine), by Horner's rule in doubles, in
-// units of 2^-126, cut off below 2^40 units. The terms left out are below
-// 0.8^16/28! < 2^-102 (2^24 units). The coefficients are within 2^-53 relatively, r^2 within 2^-52, and
-// the products and differences round once each; each term but the first is below 0.0036 of
-// the one before (r^2 < 0.64, (from+1)(from+2) >= 182), so the doubles' relative error stays
-// below 2^-50.5. The sums are below 1/12! < 2^-28.8 and 1/13! < 2^-32.5: their error is
-// below 2^46.7 + 2^40 < 2^47 units for the cosine and 2^43 + 2^40 < 2^43.2 for the sine.
-Wide FarTerms(int from, double r2)
+// r^12 (c_from - r^2 c_(from+2) + ... + r^12 c_(from+12)), c_k = 1/k!, the series' far
+// terms for `from` 13 (the sine) or 12 (the cosine), in doubles and in units of 2^-126:
+// their sum by Horner's rule, then r^12 from r^2. Computed apart from the near terms, so
+// that the two run side by side. The terms left out are below 2^-64 of the sum; the
+// coefficients are within 2^-53 relatively, r^2 within 2^-52 (from a fixed-point r^2 within
+// 2^-100 relatively wherever r^12 reaches a unit), each product and difference rounds once,
+// and each term but the first is below 0.0036 of the one before (r^2 < 0.64, (from+1)
+// (from+2) >= 182): the sum is within 2^-50.5 of its value relatively, r^12 within 2^-49.1,
+// their product within 2^-48.5.
+double FarTerms(int from, double r2)
 {
-    double sum = kDoubleFactorials.inverse[from + 14];
-    for (int k = from + 12; k >= from; k -= 2)
+    double sum = kDoubleFactorials.inverse[from + 12];
+    for (int k = from + 10; k >= from; k -= 2)
         sum = kDoubleFactorials.inverse[k] - r2 * sum;
-    // Below 2^-28.8 x 2^86 = 2^57.2: a whole number of 2^40 units that a 64-bit integer holds.
-    return Wide{static_cast<std::uint64_t>(sum * 0x1p86)} << 40;
+    const double r4 = r2 * r2;
+    return sum * (r4 * r4 * r4) * 0x1p126;
 }
 
-// The far terms' error bound, as it reaches the series' value: multiplied by r^12 through
-// Horner's rule (and by r once more for the sine), r^12 taken from r^2 as a double and
-// bounded over, times the far terms' bound taken over twice (2^48 and 2^44.2 units).
-Wide FarTermsError(double r2, double r, bool sine)
+// A double from 0 to below 2^128 as a whole number, cut off: the part above 2^64 first, then
+// the rest, which the double holds exactly.
+Wide WholeOf(double v)
 {
-    const double r4 = r2 * r2, r12 = r4 * r4 * r4;
-    const double reach = sine ? r12 * r * 0x1.8p44 : r12 * 0x1p48;  // 1.5 x 2^44 > 2^44.2
-    return static_cast<Wide>(static_cast<std::uint64_t>(reach * (1 + 0x1p-40))) + 1;
+    const std::uint64_t high = static_cast<std::uint64_t>(v * 0x1p-64);
+    const double rest = v - static_cast<double>(high) * 0x1p64;
+    return (Wide{high} << 64) | static_cast<std::uint64_t>(rest);
+}
+
+// The far terms' error bound in units: 2^-48.5 of them and the unit WholeOf cuts off, taken
+// over twice (1.4375 x 2^-48 > 2^-47.5). The far terms are below 1/12! 0.8^12 < 2^-32.6,
+// 2^93.4 units, so the bound fits in 64 bits.
+Wide FarTermsError(double far)
+{
+    return Wide{static_cast<std::uint64_t>(far * 0x1.7p-48)} + 2;
 }
 
 // The near terms' error bound, in units of 2^-126: r comes from the reduction at most one
@@ -109,25 +117,26 @@ Wide FarTermsError(double r2, double r, bool sine)
 // adds its own five and r's one: below 23 units in all. The bound is taken over twice that.
 constexpr Wide kSeriesError = 64;
 
-// Taylor's series of sin r and cos r for 0 <= r < 0.8 by Horner's rule, from r and r^2: the
-// terms from r^13 (r^12) on summed in doubles, the nearer ones in fixed point. Every partial
-// sum stays between 0 and 1.
+// Taylor's series of sin r and cos r for 0 <= r < 0.8, from r and r^2: the terms up to
+// r^11 (r^10) by Horner's rule in fixed point, the rest in doubles, added before the sine's
+// last product by r (which only shrinks their error). Every partial sum stays between 0
+// and 1.
 SeriesValue SineSeries(Wide r, Wide r2)
 {
-    const double r2d = AsDouble(r2);
-    Wide sum = FarTerms(13, r2d);
-    for (int k = 11; k >= 1; k -= 2)
+    const double far = FarTerms(13, AsDouble(r2));
+    Wide sum = kFactorials.inverse[11];
+    for (int k = 9; k >= 1; k -= 2)
         sum = kFactorials.inverse[k] - Times(r2, sum);
-    return {Times(r, sum), kSeriesError + FarTermsError(r2d, AsDouble(r), true)};
+    return {Times(r, sum + WholeOf(far)), kSeriesError + FarTermsError(far)};
 }
 
 SeriesValue CosineSeries(Wide r2)
 {
-    const double r2d = AsDouble(r2);
-    Wide sum = FarTerms(12, r2d);
-    for (int k = 10; k >= 0; k -= 2)
+    const double far = FarTerms(12, AsDouble(r2));
+    Wide sum = kFactorials.inverse[10];
+    for (int k = 8; k >= 0; k -= 2)
         sum = kFactorials.inverse[k] - Times(r2, sum);
-    return {sum, kSeriesError + FarTermsError(r2d, 0, false)};
+    return {sum + WholeOf(far), kSeriesError + FarTermsError(far)};
 }
 
 // pi/2 x 2^190, cut off: the hexadecimal digits of pi (3.243F6A88...) to 2^-192, shifted.
@@ -325,8 +334,8 @@ std::optional<Approximation> TangentApproximation(const Extended& x)
     const SeriesValue& denominator = odd ? sine : cosine;
     // The quotient's relative error is below e_n/n + e_d/d, with n (and d) at least 2^top:
     // q e_n 2^-top each, taken over twice as (q >> (top - 1)) e_n, and two of its last units
-    // from the division. The products stay below 2^94: q >> (top - 1) is below 2^49 and each
-    // error below 2^45.
+    // from the division. The products stay below 2^95: q >> (top - 1) is below 2^49 and each
+    // error below 2^46.
     if (numerator.value < (Wide{1} << 80) || denominator.value < (Wide{1} << 80))
         return std::nullopt;
     const int topN = TopBit(numerator.value), topD = TopBit(denominator.value);

@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-#if (defined(__x86_64__) || defined(__i386__)) && !defined(TIRVANE_SOFTWARE_EXTENDED)
+#if defined(TIRVANE_X87_EXTENDED)
 #define TIRVANE_NATIVE_EXTENDED 1
 #else
 #include "software_extended.h"
@@ -20,7 +20,8 @@
 namespace runtime {
 
 #if TIRVANE_NATIVE_EXTENDED
-// On x86, long double is the x87 extended format itself, with the x87's own routines.
+// On Windows (and on x86 where the build asks for it), long double is the x87 extended
+// format itself, with the x87's own routines.
 using Extended = long double;
 
 namespace literals {

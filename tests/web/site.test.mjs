@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe } from 'node:test';
 import { serveSite } from '../../tools/serve_web.mjs';
-import { control, devtools, engine, finish, openProgram, rows, siteDir, test, useSite, waitUntil } from './support.mjs';
+import { control, devtools, engine, finish, openProgram, rows, rowSelector, siteDir, test, useSite, waitUntil } from './support.mjs';
 
 // A copy of the built site, changed by `change(folder)`, served on its own origin until the
 // test `t` ends, by a host that treats pages' addresses as `pages` says (serve_web.mjs):
@@ -260,15 +260,15 @@ async function calculates(page, program, what, t, address) {
     if (!(await windowUp())) assert.fail(`${what}: no window, also when asked again`);
   }
   await control(page, button).click();
-  // The table as soon as the page has handled the click, within 5 s: WebKitGTK under load
-  // has once been read with no rows right after the click.
-  let shown = await rows(page);
-  for (const end = Date.now() + 5000; program === 'almanor' && shown.length !== 32 && Date.now() < end;) {
-    await new Promise((resolve) => setTimeout(resolve, 50));
-    shown = await rows(page);
-  }
-  if (program === 'almanor') assert.equal(shown.length, 32, what);
-  else assert.equal(await control(page, 'Edit8').inputValue(), '7744', what);
+  if (program === 'almanor') {
+    // The table as soon as the page has handled the click, within 5 s: WebKitGTK under load
+    // has once been read with no rows right after the click. A click that never computes
+    // fails below, with what was asked.
+    await page
+      .waitForFunction((row) => document.querySelectorAll(row).length === 32, rowSelector, { timeout: 5000 })
+      .catch(() => {});
+    assert.equal((await rows(page)).length, 32, what);
+  } else assert.equal(await control(page, 'Edit8').inputValue(), '7744', what);
 }
 
 

@@ -87,8 +87,11 @@ export async function typeInto(page, name, text) {
   await control(page, name).fill(text);
 }
 
+// Almanor's table rows as the page shows them.
+export const rowSelector = '[data-name=ListBox1] .row';
+
 export async function rows(page) {
-  return page.locator('[data-name=ListBox1] .row').allTextContents();
+  return page.locator(rowSelector).allTextContents();
 }
 
 export async function announced(page) {
